@@ -1,0 +1,75 @@
+// cp932 conversions through iconv.
+#include "platform/cp932.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace kov {
+
+namespace {
+std::optional<std::string> convert(const char* to, const char* from, std::string_view in) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string out;
+  std::vector<char> buf(in.size() * 4 + 16);
+  char* src = const_cast<char*>(in.data());
+  std::size_t src_left = in.size();
+  bool ok = true;
+  while (src_left > 0) {
+    char* dst = buf.data();
+    std::size_t dst_left = buf.size();
+    std::size_t r = iconv(cd, &src, &src_left, &dst, &dst_left);
+    out.append(buf.data(), dst - buf.data());
+    if (r == static_cast<std::size_t>(-1)) {
+      if (errno == E2BIG) continue;
+      ok = false;
+      break;
+    }
+  }
+  iconv_close(cd);
+  if (!ok) return std::nullopt;
+  return out;
+}
+}  // namespace
+
+std::optional<std::string> cp932_to_utf8(std::string_view s) { return convert("UTF-8", "CP932", s); }
+
+std::optional<std::string> utf8_to_cp932(std::string_view s) { return convert("CP932", "UTF-8", s); }
+
+std::string cp932_to_utf8_lossy(std::string_view s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size();) {
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    std::size_t n = is_lead_byte(b) && i + 1 < s.size() ? 2 : 1;
+    auto u = cp932_to_utf8(s.substr(i, n));
+    out += u ? *u : std::string("?");
+    i += n;
+  }
+  return out;
+}
+
+std::size_t cp932_fit(std::string_view s, std::size_t max_bytes) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    std::size_t n = is_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+    if (i + n > max_bytes) break;
+    i += n;
+  }
+  return i;
+}
+
+bool cp932_is_trail(std::string_view s, std::size_t i) {
+  std::size_t p = 0;
+  while (p < i) {
+    std::size_t n = is_lead_byte(static_cast<unsigned char>(s[p])) && p + 1 < s.size() ? 2 : 1;
+    if (p + n > i) return true;
+    p += n;
+  }
+  return false;
+}
+
+}  // namespace kov

@@ -1,0 +1,34 @@
+// Helpers shared by the tests: temporary folders, file bytes, golden files.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kov::test {
+
+// A fresh temporary folder that becomes the current folder while the object lives.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path previous_;
+};
+
+std::string read_bytes(const std::filesystem::path& p);
+void write_bytes(const std::filesystem::path& p, const std::string& bytes);
+// tests/golden/<rel>
+std::filesystem::path golden_path(const std::string& rel);
+std::string golden(const std::string& rel);
+// tests/<rel> (fixtures kept beside the tests)
+std::filesystem::path fixture_path(const std::string& rel);
+// Joins lines with CR LF, the line end of the program's files.
+std::string crlf(const std::vector<std::string>& lines);
+// A readable diff hint: the first differing line of two byte strings.
+std::string first_difference(const std::string& expected, const std::string& actual);
+
+}  // namespace kov::test
