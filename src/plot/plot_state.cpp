@@ -1,0 +1,12 @@
+// Start values of the plotting kit's settings.
+#include "plot/plot_state.h"
+
+namespace kov {
+
+void reset_plot_state() {
+  PaperWidth = PaperHatchScale = PaperTextScale = 0;
+  CadOriginX = CadOriginY = CadRatio = 0;
+  CurrentPen = 0;
+}
+
+}  // namespace kov
