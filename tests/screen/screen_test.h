@@ -1,0 +1,54 @@
+// Helpers shared by the screen kit's tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/cp932.h"
+#include "platform/headless/headless.h"
+#include "platform/program_state.h"
+#include "platform/window.h"
+
+namespace kov::test {
+
+// Every test starts from the program's start values.
+class ScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_program_state(); }
+  void TearDown() override { reset_program_state(); }
+};
+
+// Narrow literals are cp932; assertions compare UTF-8 so that failures read well:
+// EXPECT_EQ(txt(w, 3, 1, 4), utf("表示")).
+inline std::string utf(const std::string& cp932) { return cp932_to_utf8_lossy(cp932); }
+inline std::string txt(const Window& w, int col, int row, int len) { return utf(w.row_text(row, col, len)); }
+
+// Text of a row as UTF-8 with the trailing blanks removed.
+inline std::string row_utf8(const Window& w, int row) {
+  std::string s = cp932_to_utf8_lossy(w.row_text(row));
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+inline int count_kind(const Window& w, Primitive::Kind k) {
+  int n = 0;
+  for (const auto& p : w.primitives()) n += p.kind == k;
+  return n;
+}
+
+inline bool has_box(const Window& w, Primitive::Kind k, int x1, int y1, int x2, int y2, int color) {
+  for (const auto& p : w.primitives())
+    if (p.kind == k && p.x1 == x1 && p.y1 == y1 && p.x2 == x2 && p.y2 == y2 && p.color == color) return true;
+  return false;
+}
+
+inline bool has_text(const Window& w, int x, int y, const std::string& cp932, int color) {
+  for (const auto& p : w.primitives())
+    if (p.kind == Primitive::Kind::Text && p.x1 == x && p.y1 == y && p.text == cp932 && p.color == color)
+      return true;
+  return false;
+}
+
+}  // namespace kov::test
