@@ -51,4 +51,54 @@ inline bool has_text(const Window& w, int x, int y, const std::string& cp932, in
   return false;
 }
 
+// What the window showed when the program waited for a key.
+struct Snapshot {
+  std::vector<std::string> rows;               // cp932 bytes per row
+  std::vector<std::vector<unsigned char>> fg;  // logical text colour per cell
+  int cursor_col = 0, cursor_row = 0;
+  bool cursor_visible = false;
+  std::string text(int col, int row, int len) const { return utf(rows[row].substr(col, len)); }
+  int color(int col, int row) const { return fg[row][col]; }
+};
+
+// A headless window that keeps a snapshot every time the program waits for a key.
+class RecordingWindow {
+ public:
+  explicit RecordingWindow(std::vector<std::string> script = {}) : window_(&backend_) {
+    backend_.set_script(std::move(script));
+    previous_ = &win();
+    set_window(&window_);
+  }
+  ~RecordingWindow() { set_window(previous_); }
+  RecordingWindow(const RecordingWindow&) = delete;
+  RecordingWindow& operator=(const RecordingWindow&) = delete;
+  Window& window() { return window_; }
+  HeadlessBackend& backend() { return backend_; }
+  const std::vector<Snapshot>& waits() const { return backend_.snaps; }
+
+ private:
+  struct Recorder : HeadlessBackend {
+    std::vector<Snapshot> snaps;
+    void pump(Window& w, bool waiting) override {
+      if (waiting && w.pending_keys() == 0) {
+        Snapshot s;
+        for (int r = 0; r < w.rows(); ++r) {
+          s.rows.push_back(w.row_text(r));
+          std::vector<unsigned char> f;
+          for (int c = 0; c < w.cols(); ++c) f.push_back(w.cell(c, r).fg);
+          s.fg.push_back(std::move(f));
+        }
+        s.cursor_col = w.cursor_col();
+        s.cursor_row = w.cursor_row();
+        s.cursor_visible = w.cursor_visible();
+        snaps.push_back(std::move(s));
+      }
+      HeadlessBackend::pump(w, waiting);
+    }
+  };
+  Recorder backend_;
+  Window window_;
+  Window* previous_;
+};
+
 }  // namespace kov::test
