@@ -122,6 +122,10 @@ void INP_EDT(std::string& value, int& width, std::string& key) {
     } else if (k.size() == 1) {
       unsigned char b = static_cast<unsigned char>(k[0]);
       if (b < 0x20) continue;  // a control byte without a name is not text
+      if (b == '"') {  // values go into quoted records
+        w.beep();
+        continue;
+      }
       if (is_lead_byte(b)) {
         // A double-byte character is taken whole: both bytes fit, or neither is kept.
         std::string trail = w.wait_key();

@@ -9,6 +9,7 @@ namespace kov {
 // that calls again with the same variable gets a narrower field). key: out, the name of the
 // key that ended the edit ("UP", "DOWN", "SUP", "SDOWN", "RET", "ESC", "F1".."F12"), or "-2"
 // when the field would end beyond column 79 (nothing is drawn then).
+// A typed double quote is refused with a beep: values end up in quoted records.
 void INP_EDT(std::string& value, int& width, std::string& key);
 
 }  // namespace kov

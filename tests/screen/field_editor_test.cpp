@@ -131,6 +131,17 @@ TEST_F(FieldEditor, FullValueRefusesGrowthButAcceptsDeletion) {
   }
 }
 
+TEST_F(FieldEditor, DoubleQuoteIsRefusedWithABeep) {
+  RecordingWindow rw({"a\"b", "RET"});
+  KEY_DEF(0, {});
+  rw.window().locate(0, 0);
+  std::string v, key;
+  int width = 10;
+  INP_EDT(v, width, key);
+  EXPECT_EQ(v, "ab");
+  EXPECT_EQ(rw.backend().beeps, 1);
+}
+
 TEST_F(FieldEditor, DrawsTheValueInColour7WithTheCursorShownAtItsPosition) {
   Edit e = edit("abc", 6, {"LEFT", "RET"}, 10, 4);
   EXPECT_EQ(e.value, "abc");
