@@ -1,0 +1,753 @@
+// File channels, field and line reading, listings and folder services on Linux.
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "platform/cp932.h"
+#include "platform/window.h"
+
+namespace kov {
+
+namespace fs = std::filesystem;
+using namespace file_error;
+
+namespace {
+
+[[noreturn]] void fail(int number, const std::string& what) { throw KovError(number, {}, 0, what); }
+
+int errno_error(int e) {
+  switch (e) {
+    case ENOENT:
+    case ENOTDIR: return Missing;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+    case EBUSY: return AccessDenied;
+    case ENOSPC:
+    case EDQUOT: return DiskFull;
+    case ENAMETOOLONG: return BadName;
+    case EEXIST: return Exists;
+    case ENOTEMPTY: return Failed;
+    default: return Failed;
+  }
+}
+
+char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool equal_case_blind_utf8(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (ascii_upper(a[i]) != ascii_upper(b[i])) return false;
+  }
+  return true;
+}
+
+// Splits a cp932 text into characters of one or two bytes.
+std::vector<std::string_view> characters(std::string_view s) {
+  std::vector<std::string_view> out;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t n = is_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+    out.push_back(s.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+bool same_character(std::string_view a, std::string_view b) {
+  if (a.size() == 1 && b.size() == 1) return ascii_upper(a[0]) == ascii_upper(b[0]);
+  return a == b;
+}
+
+// The upper-cased form used to sort names case-blind (single-byte letters only).
+std::string sort_key(std::string_view name) {
+  std::string k;
+  for (auto c : characters(name)) {
+    if (c.size() == 1) k += ascii_upper(c[0]);
+    else k += c;
+  }
+  return k;
+}
+
+// Characters Windows refuses in a name; controls too.
+bool bad_name_char(unsigned char c, bool wildcards) {
+  if (c < 0x20) return true;
+  switch (c) {
+    case '<': case '>': case '"': case '|': return true;
+    case '*': case '?': return !wildcards;
+    default: return false;
+  }
+}
+
+struct SplitPath {
+  bool absolute = false;
+  std::vector<std::string> parts;  // UTF-8 components
+};
+
+// Decodes the cp932 path and only then splits it at "\" (and "/").
+SplitPath split_program_path(const std::string& path, bool wildcards) {
+  std::string p = path;
+  if (p.size() >= 2 && p[1] == ':' &&
+      ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')))
+    p.erase(0, 2);
+  for (auto c : characters(p)) {
+    if (c.size() == 1 && (bad_name_char(static_cast<unsigned char>(c[0]), wildcards) || c[0] == ':'))
+      fail(BadName, "bad file name");
+  }
+  auto utf8 = cp932_to_utf8(p);
+  if (!utf8) fail(BadName, "file name is not cp932");
+  SplitPath sp;
+  std::string cur;
+  bool first = true;
+  for (char c : *utf8) {
+    if (c == '\\' || c == '/') {
+      if (first && cur.empty()) sp.absolute = true;
+      else if (!cur.empty()) sp.parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+    first = false;
+  }
+  if (!cur.empty()) sp.parts.push_back(cur);
+  return sp;
+}
+
+// Joins the components onto the folder, matching each existing one case-blind.
+fs::path resolve(const SplitPath& sp) {
+  fs::path base = sp.absolute ? fs::path("/") : fs::path();
+  bool exists_so_far = true;
+  for (const std::string& part : sp.parts) {
+    if (part == "." || part == "..") {
+      base /= part;
+      continue;
+    }
+    fs::path exact = base / part;
+    std::error_code ec;
+    if (!exists_so_far || fs::exists(fs::symlink_status(exact, ec))) {
+      base = exact;
+      if (exists_so_far) exists_so_far = fs::exists(exact, ec);
+      continue;
+    }
+    std::optional<std::string> found;
+    fs::path dir = base.empty() ? fs::path(".") : base;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+      std::string name = it->path().filename().string();
+      if (equal_case_blind_utf8(name, part) && (!found || name < *found)) found = name;
+    }
+    if (found) {
+      base /= *found;
+    } else {
+      base = exact;
+      exists_so_far = false;
+    }
+  }
+  return base.empty() ? fs::path(".") : base;
+}
+
+fs::path resolve_path(const std::string& path, bool folder) {
+  if (path.size() > kMaxPathBytes) fail(folder ? FolderPathTooLong : BadName, "path too long");
+  SplitPath sp = split_program_path(path, false);
+  if (sp.parts.empty() && !sp.absolute) fail(BadName, "empty file name");
+  return resolve(sp);
+}
+
+std::string two(int v) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%02d", v);
+  return b;
+}
+
+void stamp(const struct stat& st, FolderEntry& e) {
+  std::time_t t = st.st_mtime;
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  e.date = std::to_string(tm.tm_year + 1900) + "/" + two(tm.tm_mon + 1) + "/" + two(tm.tm_mday);
+  e.time = two(tm.tm_hour) + ":" + two(tm.tm_min) + ":" + two(tm.tm_sec);
+}
+
+std::optional<FolderEntry> make_entry(const fs::path& p, const std::string& cp932_name) {
+  struct stat st{};
+  if (::stat(p.c_str(), &st) != 0 && ::lstat(p.c_str(), &st) != 0) return std::nullopt;
+  FolderEntry e;
+  e.name = cp932_name;
+  e.is_folder = S_ISDIR(st.st_mode);
+  e.size = e.is_folder ? 0 : static_cast<std::uintmax_t>(st.st_size);
+  stamp(st, e);
+  return e;
+}
+
+// ---- Channels ----
+
+struct Channel {
+  bool open = false;
+  FileMode mode = FileMode::Input;
+  fs::path path;  // the file as resolved
+  // input
+  std::string data;
+  std::size_t pos = 0;
+  bool fresh_line = true;  // the next field may skip empty lines
+  // output
+  std::FILE* fp = nullptr;
+  bool replace = false;
+  fs::path temp;
+  bool failed = false;
+};
+
+std::array<Channel, kMaxFileNumber + 1>& channels() {
+  static std::array<Channel, kMaxFileNumber + 1> c;
+  return c;
+}
+
+Channel& channel(int number) {
+  if (number < 1 || number > kMaxFileNumber) fail(BadNumber, "bad file number");
+  Channel& c = channels()[number];
+  if (!c.open) fail(NotOpen, "file not open");
+  return c;
+}
+
+Channel& input_channel(int number) {
+  Channel& c = channel(number);
+  if (c.mode != FileMode::Input) fail(PastEnd, "file not open for input");
+  return c;
+}
+
+Channel& output_channel(int number) {
+  Channel& c = channel(number);
+  if (c.mode == FileMode::Input) fail(PastEnd, "file not open for output");
+  return c;
+}
+
+bool same_file(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  bool eq = fs::equivalent(a, b, ec);
+  if (!ec) return eq;
+  return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+}
+
+bool open_here(const fs::path& p, bool writers_only) {
+  for (auto& c : channels()) {
+    if (c.open && (!writers_only || c.mode != FileMode::Input) && same_file(c.path, p)) return true;
+  }
+  return false;
+}
+
+void write_bytes(Channel& c, std::string_view bytes) {
+  if (c.failed) fail(Failed, "earlier write failed");
+  if (bytes.empty()) return;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), c.fp) != bytes.size()) {
+    int e = errno;
+    c.failed = true;
+    fail(e == ENOSPC || e == EDQUOT ? DiskFull : Failed, "write failed");
+  }
+}
+
+// Closes the stream; commits a replace-by-rename file unless `commit` is false.
+void finish(Channel& c, bool commit) {
+  int err = 0;
+  if (c.fp) {
+    if (std::fflush(c.fp) != 0) err = errno;
+    if (c.replace && !err && commit && ::fsync(fileno(c.fp)) != 0) err = errno;
+    if (std::fclose(c.fp) != 0 && !err) err = errno;
+  }
+  bool ok = !err && !c.failed;
+  if (c.replace) {
+    std::error_code ec;
+    if (ok && commit) {
+      fs::rename(c.temp, c.path, ec);
+      if (ec) {
+        err = ec.value();
+        fs::remove(c.temp, ec);
+      }
+    } else {
+      fs::remove(c.temp, ec);
+    }
+  }
+  c = Channel{};
+  if (commit && err) fail(err == ENOSPC || err == EDQUOT ? DiskFull : errno_error(err), "close failed");
+}
+
+bool at_line_end(const Channel& c) { return c.pos < c.data.size() && c.data[c.pos] == '\r'; }
+
+void consume_line_end(Channel& c) {
+  ++c.pos;  // CR
+  if (c.pos < c.data.size() && c.data[c.pos] == '\n') ++c.pos;
+}
+
+void skip_blanks(Channel& c) {
+  while (c.pos < c.data.size() && c.data[c.pos] == ' ') ++c.pos;
+}
+
+// Moves to the first byte of the next field (54 when there is none).
+void field_start(Channel& c) {
+  while (true) {
+    skip_blanks(c);
+    if (c.fresh_line && at_line_end(c)) {
+      consume_line_end(c);
+      continue;
+    }
+    break;
+  }
+  if (c.pos >= c.data.size()) fail(PastEnd, "input past end of file");
+}
+
+// Consumes a separator at the current position, if any.
+void end_field(Channel& c) {
+  if (c.pos >= c.data.size()) {
+    c.fresh_line = true;
+    return;
+  }
+  char ch = c.data[c.pos];
+  if (ch == ',' || ch == ':') {
+    ++c.pos;
+    c.fresh_line = false;
+  } else if (ch == '\r') {
+    consume_line_end(c);
+    c.fresh_line = true;
+  }
+}
+
+// A quoted field: the text up to the closing quote (or the line end), then the rest of the
+// item up to its separator is dropped.
+std::string quoted_field(Channel& c) {
+  ++c.pos;
+  std::size_t start = c.pos;
+  while (c.pos < c.data.size() && c.data[c.pos] != '"' && c.data[c.pos] != '\r') ++c.pos;
+  std::string text = c.data.substr(start, c.pos - start);
+  if (c.pos < c.data.size() && c.data[c.pos] == '"') ++c.pos;
+  while (c.pos < c.data.size() && c.data[c.pos] != ',' && c.data[c.pos] != ':' && c.data[c.pos] != '\r') ++c.pos;
+  end_field(c);
+  return text;
+}
+
+std::string number_field_text(Channel& c) {
+  field_start(c);
+  if (c.data[c.pos] == '"') return quoted_field(c);
+  std::size_t start = c.pos;
+  while (c.pos < c.data.size()) {
+    char ch = c.data[c.pos];
+    if (ch == ',' || ch == ':' || ch == '\r' || ch == ' ') break;
+    ++c.pos;
+  }
+  std::string text = c.data.substr(start, c.pos - start);
+  if (c.pos < c.data.size() && c.data[c.pos] == ' ') {
+    skip_blanks(c);
+    if (c.pos < c.data.size() && (c.data[c.pos] == ',' || c.data[c.pos] == ':' || c.data[c.pos] == '\r')) {
+      end_field(c);
+    } else {
+      c.fresh_line = false;  // the next number follows on the same line
+      if (c.pos >= c.data.size()) c.fresh_line = true;
+    }
+  } else {
+    end_field(c);
+  }
+  return text;
+}
+
+// ---- Listings ----
+
+struct Listing {
+  bool open = false;
+  std::vector<FolderEntry> entries;
+  long index = -1;
+};
+
+std::array<Listing, kMaxListingNumber + 1>& listings() {
+  static std::array<Listing, kMaxListingNumber + 1> l;
+  return l;
+}
+
+Listing& listing(int number) {
+  if (number < 1 || number > kMaxListingNumber) fail(BadNumber, "bad listing number");
+  return listings()[number];
+}
+
+Listing& open_listing(int number) {
+  Listing& l = listing(number);
+  if (!l.open) fail(NotOpen, "listing not started");
+  return l;
+}
+
+}  // namespace
+
+// ---- Paths ----
+
+fs::path host_path(const std::string& path) { return resolve_path(path, false); }
+
+std::string program_path(const fs::path& p) {
+  std::string u = p.string();
+  auto cp = utf8_to_cp932(u);
+  std::string out;
+  if (cp) {
+    out = *cp;
+  } else {
+    // character by character, '?' for what cp932 cannot hold
+    for (std::size_t i = 0; i < u.size();) {
+      unsigned char b = static_cast<unsigned char>(u[i]);
+      std::size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+      auto one = utf8_to_cp932(u.substr(i, n));
+      out += one ? *one : std::string("?");
+      i += n;
+    }
+  }
+  std::replace(out.begin(), out.end(), '/', '\\');
+  return out;
+}
+
+bool path_exists(const std::string& path) {
+  try {
+    std::error_code ec;
+    return fs::exists(resolve_path(path, false), ec);
+  } catch (const KovError&) {
+    return false;
+  }
+}
+
+bool folder_exists(const std::string& path) {
+  try {
+    std::error_code ec;
+    return fs::is_directory(resolve_path(path, true), ec);
+  } catch (const KovError&) {
+    return false;
+  }
+}
+
+// ---- Channels ----
+
+void open_file(const std::string& path, int number, FileMode mode, WriteSafety safety) {
+  if (number < 1 || number > kMaxFileNumber) fail(BadNumber, "bad file number");
+  Channel& c = channels()[number];
+  if (c.open) fail(InUse, "file number in use");
+  fs::path p = host_path(path);
+  std::error_code ec;
+  fs::file_status st = fs::status(p, ec);
+  bool present = fs::exists(st);
+  if (present && fs::is_directory(st)) fail(AccessDenied, "a folder, not a file");
+  Channel n;
+  n.mode = mode;
+  n.path = p;
+  if (mode == FileMode::Input) {
+    if (!present) fail(Missing, "file not found");
+    if (open_here(p, true)) fail(InUse, "file open for output here");
+    std::ifstream in(p, std::ios::binary);
+    if (!in) fail(AccessDenied, "cannot read the file");
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) fail(Failed, "read failed");
+    std::string raw = ss.str();
+    if (!raw.empty() && raw.back() == '\x1A') raw.pop_back();
+    raw.erase(std::remove(raw.begin(), raw.end(), '\0'), raw.end());
+    n.data = std::move(raw);
+    n.open = true;
+    c = std::move(n);
+    return;
+  }
+  if (mode == FileMode::NewOutput && present) fail(Exists, "file already exists");
+  if (open_here(p, false)) fail(InUse, "file open here");
+  const char* how = mode == FileMode::Append ? "ab" : "wb";
+  if (safety == WriteSafety::ReplaceByRename) {
+    fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+    std::string templ = (folder / ("." + p.filename().string() + ".kovtmp-XXXXXX")).string();
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    int fd = ::mkstemp(buf.data());
+    if (fd < 0) fail(errno_error(errno), "cannot create the file");
+    struct stat old{};
+    ::fchmod(fd, (present && ::stat(p.c_str(), &old) == 0) ? (old.st_mode & 07777) : 0644);
+    n.temp = buf.data();
+    n.replace = true;
+    n.fp = ::fdopen(fd, "wb");
+    if (!n.fp) {
+      ::close(fd);
+      fs::remove(n.temp, ec);
+      fail(Failed, "cannot create the file");
+    }
+    if (mode == FileMode::Append && present) {
+      std::ifstream in(p, std::ios::binary);
+      std::ostringstream ss;
+      ss << in.rdbuf();
+      std::string old_bytes = ss.str();
+      if (std::fwrite(old_bytes.data(), 1, old_bytes.size(), n.fp) != old_bytes.size()) {
+        std::fclose(n.fp);
+        fs::remove(n.temp, ec);
+        fail(DiskFull, "cannot copy the old file");
+      }
+    }
+  } else {
+    n.fp = std::fopen(p.c_str(), how);
+    if (!n.fp) fail(errno_error(errno), "cannot open the file");
+  }
+  n.open = true;
+  c = std::move(n);
+}
+
+int free_file_number() {
+  for (int i = 1; i <= kMaxFileNumber; ++i) {
+    if (!channels()[i].open) return i;
+  }
+  fail(NoFreeNumber, "no free file number");
+}
+
+bool file_is_open(int number) {
+  return number >= 1 && number <= kMaxFileNumber && channels()[number].open;
+}
+
+void close_file(int number) { finish(channel(number), true); }
+
+void close_all_files() {
+  std::optional<KovError> first;
+  for (int i = 1; i <= kMaxFileNumber; ++i) {
+    if (!channels()[i].open) continue;
+    try {
+      finish(channels()[i], true);
+    } catch (const KovError& e) {
+      if (!first) first = e;
+    }
+  }
+  if (first) throw *first;
+}
+
+void abandon_all_files() {
+  for (int i = 1; i <= kMaxFileNumber; ++i) {
+    if (channels()[i].open) finish(channels()[i], false);
+  }
+  for (auto& l : listings()) l = Listing{};
+}
+
+void print_text(int number, std::string_view text) { write_bytes(output_channel(number), text); }
+
+void print_line(int number, std::string_view text) {
+  Channel& c = output_channel(number);
+  write_bytes(c, text);
+  write_bytes(c, "\r\n");
+}
+
+void write_record(int number, std::initializer_list<RecordItem> items) {
+  print_line(number, record_line(items));
+}
+
+void write_record(int number, const std::vector<RecordItem>& items) { print_line(number, record_line(items)); }
+
+std::string read_text_field(int number) {
+  Channel& c = input_channel(number);
+  field_start(c);
+  if (c.data[c.pos] == '"') return quoted_field(c);
+  std::size_t start = c.pos;
+  while (c.pos < c.data.size()) {
+    char ch = c.data[c.pos];
+    if (ch == ',' || ch == ':' || ch == '\r') break;
+    ++c.pos;
+  }
+  std::string text = c.data.substr(start, c.pos - start);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  end_field(c);
+  return text;
+}
+
+double read_double_field(int number) { return field_value(number_field_text(input_channel(number))); }
+float read_single_field(int number) { return static_cast<float>(read_double_field(number)); }
+int16_t read_int_field(int number) { return to_int16(read_double_field(number)); }
+int32_t read_long_field(int number) { return to_int32(read_double_field(number)); }
+
+std::string read_line(int number) {
+  Channel& c = input_channel(number);
+  if (c.pos >= c.data.size()) fail(PastEnd, "input past end of file");
+  std::size_t end = c.data.find('\r', c.pos);
+  if (end == std::string::npos) end = c.data.size();
+  if (end - c.pos > kMaxLineBytes) fail(LineTooLong, "line too long");
+  std::string line = c.data.substr(c.pos, end - c.pos);
+  c.pos = end;
+  if (c.pos < c.data.size()) consume_line_end(c);
+  c.fresh_line = true;
+  return line;
+}
+
+bool at_end_of_file(int number) {
+  Channel& c = channel(number);
+  if (c.mode != FileMode::Input) return true;
+  return c.pos >= c.data.size();
+}
+
+// ---- Listings ----
+
+bool name_matches(std::string_view name, std::string_view pattern) {
+  auto n = characters(name);
+  auto p = characters(pattern);
+  std::size_t i = 0, j = 0, star = std::string::npos, mark = 0;
+  while (i < n.size()) {
+    if (j < p.size() && p[j] == "*") {
+      star = j++;
+      mark = i;
+    } else if (j < p.size() && same_character(p[j], n[i])) {
+      ++i;
+      ++j;
+    } else if (star != std::string::npos) {
+      j = star + 1;
+      i = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (j < p.size() && p[j] == "*") ++j;
+  return j == p.size();
+}
+
+std::vector<FolderEntry> list_folder(const std::string& pattern) {
+  if (pattern.size() > kMaxPathBytes) fail(BadName, "path too long");
+  SplitPath sp = split_program_path(pattern, true);
+  std::vector<FolderEntry> out;
+  if (sp.parts.empty()) return out;
+  std::string name_pattern_utf8 = sp.parts.back();
+  sp.parts.pop_back();
+  for (const std::string& part : sp.parts) {
+    if (part.find_first_of("*?") != std::string::npos) fail(BadName, "wildcard in a folder name");
+  }
+  auto name_pattern = utf8_to_cp932(name_pattern_utf8);
+  if (!name_pattern) fail(BadName, "bad pattern");
+  fs::path folder = resolve(sp);
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return out;
+  std::vector<FolderEntry> found;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    auto cp = utf8_to_cp932(it->path().filename().string());
+    if (!cp || !name_matches(*cp, *name_pattern)) continue;  // names without a cp932 form are not shown
+    if (auto e = make_entry(it->path(), *cp)) found.push_back(std::move(*e));
+  }
+  std::sort(found.begin(), found.end(), [](const FolderEntry& a, const FolderEntry& b) {
+    std::string ka = sort_key(a.name), kb = sort_key(b.name);
+    return ka != kb ? ka < kb : a.name < b.name;
+  });
+  fs::path absolute = fs::absolute(folder, ec).lexically_normal();
+  bool root = absolute == absolute.root_path() || absolute.relative_path().empty();
+  if (!root) {
+    for (const char* dot : {".", ".."}) {
+      if (!name_matches(dot, *name_pattern)) continue;
+      if (auto e = make_entry(folder / dot, dot)) out.push_back(std::move(*e));
+    }
+  }
+  out.insert(out.end(), found.begin(), found.end());
+  return out;
+}
+
+void start_listing(int number, const std::string& pattern) {
+  Listing& l = listing(number);
+  if (l.open) fail(InUse, "listing number in use");
+  Listing n;
+  n.entries = list_folder(pattern);
+  n.open = true;
+  l = std::move(n);
+}
+
+void end_listing(int number) {
+  Listing& l = listing(number);
+  l = Listing{};
+}
+
+void next_entry(int number) {
+  Listing& l = open_listing(number);
+  if (l.index >= static_cast<long>(l.entries.size())) fail(PastEnd, "past the last entry");
+  ++l.index;
+}
+
+bool listing_at_end(int number) {
+  Listing& l = open_listing(number);
+  return l.index < 0 || l.index >= static_cast<long>(l.entries.size());
+}
+
+std::string entry_item(int number, int item) {
+  Listing& l = open_listing(number);
+  if (l.index < 0 || l.index >= static_cast<long>(l.entries.size())) fail(PastEnd, "no current entry");
+  const FolderEntry& e = l.entries[l.index];
+  switch (item) {
+    case 0: return e.name;
+    case 1: return std::to_string(e.size);
+    case 2: return e.date;
+    case 3: return e.time;
+    default: fail(5, "bad entry item");
+  }
+}
+
+// ---- Files and folders ----
+
+void delete_file(const std::string& path) {
+  fs::path p = host_path(path);
+  std::error_code ec;
+  fs::file_status st = fs::symlink_status(p, ec);
+  if (!fs::exists(st)) fail(Missing, "file not found");
+  if (fs::is_directory(st)) fail(AccessDenied, "a folder, not a file");
+  if (open_here(p, false)) fail(InUse, "file is open");
+  if (::unlink(p.c_str()) != 0) fail(errno_error(errno), "cannot delete the file");
+}
+
+void make_folder(const std::string& path) {
+  fs::path p = resolve_path(path, true);
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(p, ec))) fail(Exists, "folder already exists");
+  if (::mkdir(p.c_str(), 0777) != 0) fail(errno_error(errno), "cannot make the folder");
+}
+
+void remove_folder(const std::string& path) {
+  fs::path p = resolve_path(path, true);
+  std::error_code ec;
+  fs::file_status st = fs::symlink_status(p, ec);
+  if (!fs::exists(st)) fail(Missing, "folder not found");
+  if (!fs::is_directory(st)) fail(AccessDenied, "not a folder");
+  if (::rmdir(p.c_str()) != 0) {
+    int e = errno;
+    fail(e == ENOTEMPTY || e == EEXIST ? Failed : errno_error(e), "cannot remove the folder");
+  }
+}
+
+void copy_file(const std::string& source, const std::string& target, bool refuse_existing) {
+  fs::path s = host_path(source);
+  fs::path t = host_path(target);
+  std::error_code ec;
+  fs::file_status ss = fs::status(s, ec);
+  if (!fs::exists(ss)) fail(Missing, "file not found");
+  if (fs::is_directory(ss)) fail(AccessDenied, "a folder, not a file");
+  fs::file_status ts = fs::status(t, ec);
+  if (fs::exists(ts)) {
+    if (refuse_existing) fail(Exists, "file already exists");
+    if (fs::is_directory(ts)) fail(AccessDenied, "a folder, not a file");
+    if (same_file(s, t)) return;
+  }
+  std::ifstream in(s, std::ios::binary);
+  if (!in) fail(AccessDenied, "cannot read the file");
+  std::ostringstream buf;
+  buf << in.rdbuf();
+  std::string bytes = buf.str();
+  std::FILE* fp = std::fopen(t.c_str(), "wb");
+  if (!fp) fail(errno_error(errno), "cannot write the file");
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
+  int e = errno;
+  if (std::fclose(fp) != 0 && ok) {
+    ok = false;
+    e = errno;
+  }
+  if (!ok) fail(e == ENOSPC || e == EDQUOT ? DiskFull : Failed, "copy failed");
+}
+
+std::string current_folder(const std::string& drive) {
+  if (!drive.empty() && !(drive.size() == 2 && drive[1] == ':')) fail(BadName, "bad drive");
+  std::error_code ec;
+  fs::path p = fs::current_path(ec);
+  if (ec) fail(Failed, "no current folder");
+  std::string s = program_path(p);
+  while (s.size() > 1 && s.back() == '\\') s.pop_back();
+  return s;
+}
+
+}  // namespace kov

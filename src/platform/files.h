@@ -1,0 +1,130 @@
+// File and folder services: numbered text-file channels, comma records, field and line
+// reading, folder listings, delete, copy, make/remove folder and the current folder.
+//
+// Paths are cp932 byte strings with "\" between folders, relative to the current folder
+// or absolute ("\home\user\..."); a leading drive "X:" means the current drive. Names
+// resolve case-blind (ASCII letters). Every failure throws KovError with its number.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/file_numbers.h"
+
+namespace kov {
+
+// Numbered errors of the file service.
+namespace file_error {
+inline constexpr int FolderPathTooLong = 5;  // folder path over 260 bytes
+inline constexpr int Overflow = 6;           // a number read into a 16-bit integer does not fit
+inline constexpr int LineTooLong = 15;       // a line over 32767 bytes
+inline constexpr int Failed = 27;            // other failures; folder not empty
+inline constexpr int BadNumber = 50;         // file or listing number out of range
+inline constexpr int InUse = 52;             // number in use; file open here
+inline constexpr int PastEnd = 54;           // past the last field, line or listing entry; wrong mode
+inline constexpr int BadName = 55;           // bad name (not cp932, reserved characters, too long)
+inline constexpr int NotOpen = 57;           // file number not open
+inline constexpr int NotANumber = 58;        // number field without digits
+inline constexpr int Missing = 63;           // file or folder missing
+inline constexpr int Exists = 64;            // file or folder already present
+inline constexpr int NoFreeNumber = 66;      // no free file number
+inline constexpr int DiskFull = 67;
+inline constexpr int AccessDenied = 75;      // access denied, in use elsewhere, a folder where a file was expected
+}  // namespace file_error
+
+inline constexpr int kMaxFileNumber = 255;
+inline constexpr int kMaxListingNumber = 16;
+inline constexpr std::size_t kMaxPathBytes = 260;
+inline constexpr std::size_t kMaxLineBytes = 32767;
+
+enum class FileMode {
+  Input,      // must exist (63)
+  Output,     // created or emptied
+  NewOutput,  // created; 64 when present
+  Append,     // created if missing, writes at the end
+};
+
+// How an output file reaches the disk. ReplaceByRename (for files holding user work:
+// model file, backup, settings) writes a temporary file in the same folder and renames
+// it over the old one when the file is closed, so a failed write keeps the old version.
+enum class WriteSafety { Direct, ReplaceByRename };
+
+// ---- Channels 1..255 ----
+
+void open_file(const std::string& path, int number, FileMode mode,
+               WriteSafety safety = WriteSafety::Direct);
+// Lowest free file number (66 when none is free).
+int free_file_number();
+bool file_is_open(int number);
+// Closes the file; an output file opened with ReplaceByRename is renamed into place now.
+void close_file(int number);
+// Closes every open file (as close_file).
+void close_all_files();
+// Drops every open file without committing: a ReplaceByRename output is discarded and the
+// old file stays. For the unhandled-error path.
+void abandon_all_files();
+
+// Writing. Lines end with CR LF.
+void print_text(int number, std::string_view text);  // the text, no line end
+void print_line(int number, std::string_view text);  // the text and CR LF
+// A comma record: items joined by ",", strings quoted, numbers as trimmed number text.
+void write_record(int number, std::initializer_list<RecordItem> items);
+void write_record(int number, const std::vector<RecordItem>& items);
+
+// Reading.
+std::string read_text_field(int number);  // one field as text (quotes dropped)
+float read_single_field(int number);      // one number field (58 when no digits)
+double read_double_field(int number);
+int16_t read_int_field(int number);       // rounded half to even; 6 outside -32768..32767
+int32_t read_long_field(int number);
+std::string read_line(int number);        // one whole line without its end
+bool at_end_of_file(int number);          // no data left
+
+// ---- Listings 1..16 ----
+
+void start_listing(int number, const std::string& pattern);  // pattern: folder + "*.SF" etc.
+void end_listing(int number);
+void next_entry(int number);        // first call: first entry; after the end: 54
+bool listing_at_end(int number);    // no current entry
+// 0 name; 1 size in bytes ("0" for a folder); 2 date "YYYY/MM/DD"; 3 time "HH:MM:SS".
+std::string entry_item(int number, int item);
+
+// One listed entry, for C++ callers that want the whole listing at once.
+struct FolderEntry {
+  std::string name;  // cp932
+  bool is_folder = false;
+  std::uintmax_t size = 0;
+  std::string date;  // "YYYY/MM/DD", local time
+  std::string time;  // "HH:MM:SS"
+};
+// Entries matching the pattern in listing order ("." and ".." first where they match).
+std::vector<FolderEntry> list_folder(const std::string& pattern);
+// Case-blind "*" match of a cp932 name against a pattern's name part.
+bool name_matches(std::string_view name, std::string_view pattern);
+
+// ---- Files and folders ----
+
+void delete_file(const std::string& path);   // 63 missing, 52 open here
+void make_folder(const std::string& path);   // 64 present
+void remove_folder(const std::string& path); // 27 not empty, 63 missing
+// Copies a file byte for byte, replacing the target; refuse_existing: 64 when present.
+void copy_file(const std::string& source, const std::string& target, bool refuse_existing = false);
+// The current folder as an absolute path with "\" separators, no final "\" except the root.
+std::string current_folder(const std::string& drive = "");
+
+// True when the path names an existing file or folder (case-blind), without raising.
+bool path_exists(const std::string& path);
+bool folder_exists(const std::string& path);
+
+// The host path of a program path: cp932 decoded, "\" mapped to "/" after decoding, each
+// existing component matched case-blind. Throws 55 for a name that is not valid cp932.
+std::filesystem::path host_path(const std::string& path);
+// A host path as the program shows it: cp932, "\" separators (lossy for names without cp932).
+std::string program_path(const std::filesystem::path& p);
+
+}  // namespace kov
