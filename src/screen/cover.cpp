@@ -2,9 +2,8 @@
 #include "screen/cover.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "platform/files.h"
 #include "platform/program_state.h"
 #include "platform/window.h"
 
@@ -27,21 +26,30 @@ void grow_window(int step) {
   }
 }
 
-// Private stand-ins until the shared file services are in place.
-bool cover_file_exists() { return std::ifstream("COVER.FNT").good(); }
+const std::string kCoverFile = "COVER.FNT";
 
 }  // namespace
 
+bool cover_file_exists() { return path_exists(kCoverFile) && !folder_exists(kCoverFile); }
+
 int read_cover_area() {
-  std::ifstream in("COVER.FNT", std::ios::binary);
+  int n = free_file_number();
+  open_file(kCoverFile, n, FileMode::Input);
   int v = 0;
-  in >> v;
+  try {
+    v = read_int_field(n);
+  } catch (const KovError&) {
+    v = 0;  // no number: the small layout
+  }
+  close_file(n);
   return v == 2 ? 2 : 1;
 }
 
 void write_cover_area(int value) {
-  std::ofstream out("COVER.FNT", std::ios::binary | std::ios::trunc);
-  out << value << "\r\n";
+  int n = free_file_number();
+  open_file(kCoverFile, n, FileMode::Output, WriteSafety::ReplaceByRename);
+  write_record(n, {value});
+  close_file(n);
 }
 
 void FOCOVERINITIAL() {

@@ -14,8 +14,9 @@ void COVERSCREEN();
 // item columns left..right and rows top..bottom (1-based text positions).
 void MENUSCREEN(float left, float right, float top, float bottom);
 
-// COVER.FNT in the current folder: its value (1 or 2), or 1 when it is missing or holds
-// anything else; and the writer of its one line.
+// COVER.FNT in the current folder: whether it is there, its value (1 or 2; 1 when it holds
+// anything else), and the writer of its one line.
+bool cover_file_exists();
 int read_cover_area();
 void write_cover_area(int value);
 // Sets CoverArea and switches the window's grid to that layout.
