@@ -6,6 +6,7 @@
 #include "platform/program_state.h"
 #include "platform/window.h"
 #include "screen/cover.h"
+#include "screen/number_text.h"
 
 namespace kov {
 
@@ -29,6 +30,30 @@ void check_fields(int n, const FormFieldSpec& f, HelpKind kind) {
     throw std::invalid_argument("form: fields 1..n are needed");
 }
 
+// The range a field's value breaks, if any.
+std::optional<NumberRange> broken_range(const FormFieldSpec& f, int i) {
+  if (f.pictures[i].empty() || f.pictures[i].find('&') != std::string::npos || f.values[i].empty())
+    return std::nullopt;
+  if (static_cast<std::size_t>(i) >= f.ranges.size() || !f.ranges[i]) return std::nullopt;
+  double v = text_value(f.values[i]);
+  if (v >= f.ranges[i]->min && v <= f.ranges[i]->max) return std::nullopt;
+  return f.ranges[i];
+}
+
+// Tells the user in the explanation rows that the value is out of range; waits for a key.
+void tell_out_of_range(const NumberRange& r, int first_row) {
+  Window& w = win();
+  w.color(7);
+  for (int row = first_row; row <= 20; ++row) w.print_at(kHelpCol, row, std::string(kHelpWidth, ' '));
+  w.color(2);
+  w.print_at(kHelpCol, first_row,
+             "入力値が範囲外です（" + trimmed_number_text_d(r.min) + " ～ " + trimmed_number_text_d(r.max) + "）");
+  w.print_at(kHelpCol, first_row + 1, "<Hit Any Key!>");
+  w.wait_key();
+  w.color(7);
+  for (int row = first_row; row <= 20; ++row) w.print_at(kHelpCol, row, std::string(kHelpWidth, ' '));
+}
+
 void run_form(int n, const FKeyEndFlags& ends, int frame, FormFieldSpec& f, const std::string& title,
               const std::string* page_help, HelpKind kind, const FKeyLabels& labels, std::string& key) {
   check_fields(n, f, kind);
@@ -46,8 +71,10 @@ void run_form(int n, const FKeyEndFlags& ends, int frame, FormFieldSpec& f, cons
   w.print(" 】");
   w.color(7);
 
-  if (kind == HelpKind::Page)
+  auto show_page_help = [&] {
     for (int i = 0; i < 3; ++i) w.print_at(kHelpCol, 18 + i, page_help[i]);
+  };
+  if (kind == HelpKind::Page) show_page_help();
 
   for (int i = 1; i <= n; ++i) {
     if (f.choices[i] == 0) f.choices[i] = 1;
@@ -81,6 +108,11 @@ void run_form(int n, const FKeyEndFlags& ends, int frame, FormFieldSpec& f, cons
       INP_L2(frame, f.labels[c], f.pictures[c], value, f.label_cols[c], f.label_rows[c], f.value_cols[c],
              f.value_rows[c], key);
       f.values[c] = value;
+      if (auto range = broken_range(f, c)) {
+        tell_out_of_range(*range, first_help_row);
+        if (kind == HelpKind::Page) show_page_help();
+        continue;  // the same field again
+      }
     }
     if (key == "ESC") return;
     if (key == "RET" || key == "DOWN" || key == "SDOWN") {
@@ -108,7 +140,13 @@ int FormFieldSpec::add_line(const std::string& label, const std::string& picture
   value_cols.push_back(value_col);
   value_rows.push_back(value_row);
   help.emplace_back();
+  ranges.emplace_back();
   return count();
+}
+
+void FormFieldSpec::set_range(int field, double min, double max) {
+  if (ranges.size() <= static_cast<std::size_t>(field)) ranges.resize(field + 1);
+  ranges[field] = NumberRange{min, max};
 }
 
 int FormFieldSpec::add_choice(const std::string& label, const OptionList& options, int choice, int label_col,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,19 +12,28 @@
 
 namespace kov {
 
+// The range a number field's value must lie in (both ends included).
+struct NumberRange {
+  double min, max;
+};
+
 // The fields of a form as parallel arrays, fields 1..n (element 0 unused).
 // An empty picture makes a choice field: its value is the OptionList and its choice the
 // chosen option. The form writes values (line fields) and choices back.
+// A number field with a range is asked again while its value lies outside it (an empty
+// value is left to the caller).
 struct FormFieldSpec {
   std::vector<std::string> labels{""}, pictures{""}, values{""};
   std::vector<int> choices{0};
   std::vector<int> label_cols{0}, label_rows{0}, value_cols{0}, value_rows{0};
   std::vector<std::array<std::string, 5>> help{{}};  // explanation lines 1..4 of each field
+  std::vector<std::optional<NumberRange>> ranges{{}};
 
   int add_line(const std::string& label, const std::string& picture, const std::string& value, int label_col,
                int label_row, int value_col, int value_row);
   int add_choice(const std::string& label, const OptionList& options, int choice, int label_col, int label_row,
                  int value_col, int value_row);
+  void set_range(int field, double min, double max);
   int count() const { return static_cast<int>(labels.size()) - 1; }
 };
 

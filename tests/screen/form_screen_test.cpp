@@ -159,5 +159,25 @@ TEST_F(FormScreen, DiscardQuestionWaitsForYesOrNo) {
   }
 }
 
+
+TEST_F(FormScreen, NumberOutOfItsRangeIsAskedAgain) {
+  RecordingWindow rw({"HCLR", "40000", "RET", "x", "HCLR", "120", "ESC"});
+  FormFieldSpec f;
+  f.add_line("回数", "######", "1", 1, 4, 10, 4);
+  f.add_line("名前", "&      &", "", 1, 6, 10, 6);
+  f.set_range(1, -32768, 32767);
+  std::string key;
+  INP_SLM2(2, {}, 6, f, "t", "page help", "", "", {}, key);
+  EXPECT_EQ(key, "ESC");
+  EXPECT_EQ(f.values[1], "120");
+  EXPECT_EQ(f.values[2], "");  // the RET after 40000 did not move on
+  // The message stood in the explanation rows; the page help came back after it.
+  const auto& s = rw.waits();
+  bool told = false;
+  for (const auto& snap : s) told |= snap.text(19, 18, 18) == utf("入力値が範囲外です");
+  EXPECT_TRUE(told);
+  EXPECT_EQ(txt(rw.window(), 19, 18, 9), "page help");
+}
+
 }  // namespace
 }  // namespace kov::test
