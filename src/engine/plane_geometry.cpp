@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/geometry.h"
+
 namespace kov {
 
 namespace {
@@ -320,6 +322,66 @@ bool section_segment(Pt p1, Pt p2, const SectionView& v, Pt& s1, Pt& s2) {
 void G_LINE(Pt p1, Pt p2, int line_type, int colour, const SectionView& v) {
   Pt s1, s2;
   if (section_segment(p1, p2, v, s1, s2)) draw_line(s1.x, s1.y, s2.x, s2.y, line_type, colour);
+}
+
+int INCA_NEW(Pt p, const std::vector<Pt>& polygon, Bounds& box) {
+  const int n = static_cast<int>(polygon.size());
+  if (n < 1) return 0;
+  if (box.xmin == box.xmax) {
+    box = {polygon[0].x, polygon[0].x, polygon[0].y, polygon[0].y};
+    for (const Pt& v : polygon) {
+      box.xmin = std::min(box.xmin, v.x), box.xmax = std::max(box.xmax, v.x);
+      box.ymin = std::min(box.ymin, v.y), box.ymax = std::max(box.ymax, v.y);
+    }
+  }
+  if (p.x < box.xmin || p.x > box.xmax || p.y < box.ymin || p.y > box.ymax) return 0;
+  auto at = [&](int i) { return polygon[((i % n) + n) % n]; };
+  constexpr double kOn = 0.0000001, kHit = 0.001;
+  for (int i = 0; i < n; ++i) {
+    Pt a = at(i), b = at(i + 1);
+    double dx = double(b.x) - a.x, dy = double(b.y) - a.y, len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? ((double(p.x) - a.x) * dx + (double(p.y) - a.y) * dy) / len2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
+    if (std::sqrt(ex * ex + ey * ey) < kOn) return 2;
+  }
+  auto hit = [&](int i) { return std::fabs(double(at(i).x) - p.x) < kHit; };
+  std::vector<double> ys;
+  // Edges crossed away from their ends.
+  for (int i = 0; i < n; ++i) {
+    Pt a = at(i), b = at(i + 1);
+    double la = 0, lb = 0;
+    int flag = 0;
+    PP_LINE_AB(a.x, a.y, b.x, b.y, la, lb, flag);
+    if (flag == 0 || hit(i) || hit(i + 1)) continue;
+    if (std::min(a.x, b.x) < p.x && p.x < std::max(a.x, b.x)) ys.push_back(la * p.x + lb);
+  }
+  // Runs of vertices on the vertical line: once where the outline passes through, twice
+  // at a local x extreme.
+  int start = -1;
+  for (int i = 0; i < n; ++i)
+    if (!hit(i)) start = i;
+  if (start < 0) return 0;
+  for (int i = start + 1; i <= start + n; ++i) {
+    if (!hit(i)) continue;
+    int j = i;
+    while (j + 1 <= start + n && hit(j + 1)) ++j;
+    double before = double(at(i - 1).x) - p.x, after = double(at(j + 1).x) - p.x;
+    double lo = at(i).y, hi = at(i).y;
+    for (int k = i; k <= j; ++k) lo = std::min(lo, double(at(k).y)), hi = std::max(hi, double(at(k).y));
+    if (before * after > 0) {
+      ys.push_back(hi);
+      ys.push_back(lo);
+    } else {
+      ys.push_back(at(i).y);
+    }
+    i = j;
+  }
+  if (ys.size() > 50) ys.resize(50);
+  INCA_SORT(ys);
+  for (std::size_t k = 0; k + 1 < ys.size(); k += 2)
+    if (ys[k] > p.y && p.y > ys[k + 1]) return 1;
+  return 0;
 }
 
 void INCA_SORT(std::vector<double>& values) {

@@ -17,11 +17,13 @@ inline float GraphYMax = 0;
 
 struct Pt {
   float x = 0, y = 0;
+  bool operator==(const Pt&) const = default;
 };
 
 // Circle of a slip arc; arcs use its lower half.
 struct Circle {
   float xc = 0, yc = 0, r = 0;
+  bool operator==(const Circle&) const = default;
 };
 
 // y = a * x + b

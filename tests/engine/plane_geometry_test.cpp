@@ -244,3 +244,38 @@ TEST(SectionView, ClipsAtTheWindow) {
   }
   GraphXMax = GraphYMax = 0;
 }
+
+TEST(PlaneGeometry, PointInPolygon) {
+  const std::vector<Pt> square{{0, 0}, {0, 10}, {10, 10}, {10, 0}};
+  const std::vector<Pt> notch{{0, 0}, {0, 10}, {3, 10}, {3, 3}, {7, 3}, {7, 10}, {10, 10}, {10, 0}};
+  const std::vector<Pt> diamond{{0, 5}, {5, 10}, {10, 5}, {5, 0}};
+  struct Case {
+    const char* what;
+    const std::vector<Pt>* polygon;
+    Pt p;
+    int result;
+  };
+  const Case cases[] = {
+      {"inside the square", &square, {5, 5}, 1},
+      {"outside the box", &square, {15, 5}, 0},
+      {"on an edge", &square, {0, 5}, 2},
+      {"on a vertex", &square, {10, 10}, 2},
+      {"beside a vertical edge", &square, {0.0005f, 5}, 1},
+      {"in the notch", &notch, {5, 5}, 0},
+      {"under the notch", &notch, {5, 1}, 1},
+      {"in a prong", &notch, {1.5f, 8}, 1},
+      {"through two vertices", &diamond, {5, 5}, 1},
+      {"through edges", &diamond, {2, 5}, 1},
+      {"in the box, outside", &diamond, {1, 1}, 0},
+  };
+  for (const Case& k : cases) {
+    Bounds box;  // first call: computed
+    EXPECT_EQ(INCA_NEW(k.p, *k.polygon, box), k.result) << k.what;
+  }
+  Bounds held{0, 1, 0, 1};  // a box the caller holds is used as it is
+  EXPECT_EQ(INCA_NEW({5, 5}, square, held), 0);
+
+  std::vector<double> v{1, 5, 3, 5, -2};
+  INCA_SORT(v);
+  EXPECT_EQ(v, (std::vector<double>{5, 5, 3, 1, -2}));
+}
