@@ -9,6 +9,7 @@ void reset_plot_state() {
   PaperWidth = PaperHatchScale = PaperTextScale = 0;
   CadOriginX = CadOriginY = CadRatio = 0;
   CurrentPen = 0;
+  ScreenBaselineSel = 0;
   plot_detail::cad_file_open = false;
 }
 

@@ -11,6 +11,7 @@ inline float CadOriginX = 0;       // paper point taken as the XDF origin, mm
 inline float CadOriginY = 0;
 inline float CadRatio = 0;         // XDF units per paper millimetre
 inline int CurrentPen = 0;         // pen in force on every device but "PRINTER"
+inline int ScreenBaselineSel = 0;  // landscape screen baseline: 0 pixel row 510, else 600
 
 // Puts the kit's settings back to their start values (tests).
 void reset_plot_state();

@@ -30,8 +30,9 @@ void P_TODIS(float x, float y, float& px, float& py) {
     px = static_cast<float>(std::floor(1.75 * x + 290));
     py = static_cast<float>(std::floor(510 - 1.75 * y));
   } else {
+    double base = ScreenBaselineSel == 0 ? 510 : 600;
     px = static_cast<float>(std::floor(2.5 * x + 40));
-    py = static_cast<float>(std::floor(510 - 2.5 * y));
+    py = static_cast<float>(std::floor(base - 2.5 * y));
   }
 }
 

@@ -26,6 +26,18 @@ TEST_F(ScreenMapping, PaperPointToPixel) {
   }
 }
 
+TEST_F(ScreenMapping, BaselineSelectionMovesLandscapeOnly) {
+  ScreenBaselineSel = 1;
+  float px = 0, py = 0;
+  P_TODIS(100, 50, px, py);
+  EXPECT_EQ(px, 290);
+  EXPECT_EQ(py, 475);
+  PlotLayout = "Y";
+  P_TODIS(100, 100, px, py);
+  EXPECT_EQ(px, 465);
+  EXPECT_EQ(py, 335);
+}
+
 TEST_F(ScreenMapping, GraphScaling) {
   float out = 0;
   GR_HEN(2, 10, 5, 13, out);
