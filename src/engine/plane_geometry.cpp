@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "plot/geometry.h"
+#include "plot/plot.h"
 
 namespace kov {
 
@@ -13,8 +14,6 @@ namespace {
 
 float single(double v) { return static_cast<float>(v); }
 
-// Drawing of the progress view until the plotting kit's P_LINE is linked in.
-void draw_line(float, float, float, float, int, int) {}
 
 // A construction line of the circle routines: x = vx when vertical, else y = m x + c.
 struct Construction {
@@ -321,7 +320,7 @@ bool section_segment(Pt p1, Pt p2, const SectionView& v, Pt& s1, Pt& s2) {
 
 void G_LINE(Pt p1, Pt p2, int line_type, int colour, const SectionView& v) {
   Pt s1, s2;
-  if (section_segment(p1, p2, v, s1, s2)) draw_line(s1.x, s1.y, s2.x, s2.y, line_type, colour);
+  if (section_segment(p1, p2, v, s1, s2)) P_LINE(s1.x, s1.y, s2.x, s2.y, line_type, colour);
 }
 
 int INCA_NEW(Pt p, const std::vector<Pt>& polygon, Bounds& box) {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/plane_geometry.h"
+#include "platform/headless/headless.h"
+#include "platform/window.h"
 
 using namespace kov;
 
@@ -278,4 +280,17 @@ TEST(PlaneGeometry, PointInPolygon) {
   std::vector<double> v{1, 5, 3, 5, -2};
   INCA_SORT(v);
   EXPECT_EQ(v, (std::vector<double>{5, 5, 3, 1, -2}));
+}
+
+TEST(SectionView, DrawsThroughThePlottingKit) {
+  HeadlessWindow hw;
+  GraphXMax = 100;
+  GraphYMax = 50;
+  SectionView v{0, 0, -10, 0, 1.5f};
+  G_LINE({10, 10}, {20, 20}, 0, 4, v);
+  G_LINE({-10, 0}, {-5, 10}, 0, 4, v);  // left of the window: nothing
+  std::size_t lines = 0;
+  for (const Primitive& p : win().primitives()) lines += p.kind == Primitive::Kind::Line;
+  EXPECT_EQ(lines, 1u);
+  GraphXMax = GraphYMax = 0;
 }
