@@ -1,0 +1,162 @@
+// The DXF entity writers: LWPOLYLINE for a line chain, ARC, and TEXT.
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+
+#include "plot/dxf_number.h"
+#include "plot/dxf_writer.h"
+
+namespace kov {
+namespace {
+
+struct ColourEntry {
+  const char* layer;
+  int dxf_colour;
+};
+
+ColourEntry colour_entry(int colour) {
+  switch (colour) {
+    case 1: return {"LAY00", 5};
+    case 2: return {"LAY00", 3};
+    case 3: return {"LAY00", 4};
+    case 4: return {"LAY01", 1};
+    case 5: return {"LAY01", 6};
+    case 6: return {"LAY01", 2};
+    case 7:
+    case 0: return {"LAY01", 7};
+    default: return {"LAY00", 0};
+  }
+}
+
+// Line types outside 0..6 are drawn solid.
+const char* line_type_name(int line_type) {
+  static const char* const kNames[] = {"CONTINUOUS", "DOT",      "DASHED1", "CENTER1",
+                                       "PHANTOM1",   "DASHED2", "DASHED3"};
+  return line_type >= 0 && line_type <= 6 ? kNames[line_type] : "CONTINUOUS";
+}
+
+std::string next_handle() { return dxf_handle_text(++DxfHandleCounter); }
+
+// Group 43 from the pen: 0.2 per pen up to pen 1, 0.3 per pen above.
+std::string polyline_width(int pen) {
+  float w = pen <= 1 ? static_cast<float>(pen) * 0.2f : static_cast<float>(pen) * 0.3f;
+  if (w >= 1) return dxf_number_text(w);
+  if (w > 0) return "0" + dxf_number_text(w);
+  return "0.0";
+}
+
+// Head shared by polylines and arcs: handle, layer, line type and colour.
+void entity_head(DxfText& out, const char* kind, int line_type, int colour) {
+  ColourEntry c = colour_entry(colour);
+  out.line("  0");
+  out.line(kind);
+  out.line("  5");
+  out.line(next_handle());
+  out.line("100");
+  out.line("AcDbEntity");
+  out.line("  8");
+  out.line(c.layer);
+  out.line("  6");
+  out.line(line_type_name(line_type));
+  out.line(" 62");
+  out.line("     " + std::to_string(c.dxf_colour));
+}
+
+}  // namespace
+
+std::string dxf_handle_text(std::int64_t value) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%" PRIX64, static_cast<std::uint64_t>(value));
+  return buf;
+}
+
+std::string cad_one_line(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c == '\r' || c == '\n') c = ' ';  // never a cp932 trail byte
+  return s;
+}
+
+void AUTOCAD_LINE(DxfText& out, const DxfChain& chain) {
+  entity_head(out, "LWPOLYLINE", chain.line_type, chain.colour);
+  out.line("100");
+  out.line("AcDbPolyline");
+  out.line(" 90");
+  out.line("        " + std::to_string(chain.x.size()));
+  out.line(" 70");
+  out.line("     0");
+  out.line(" 43");
+  out.line(polyline_width(chain.pen));
+  out.line(" 39");
+  out.line("5.0");
+  for (std::size_t i = 0; i < chain.x.size(); ++i) {
+    out.line(" 10");
+    out.line(dxf_number_text(chain.x[i]));
+    out.line(" 20");
+    out.line(dxf_number_text(chain.y[i]));
+  }
+}
+
+void AUTOCAD_CIRCLE(DxfText& out, const DxfArc& arc) {
+  entity_head(out, "ARC", arc.line_type, arc.colour);
+  out.line("100");
+  out.line("AcDbCircle");
+  out.line(" 10");
+  out.line(dxf_number_text(arc.xc));
+  out.line(" 20");
+  out.line(dxf_number_text(arc.yc));
+  out.line(" 30");
+  out.line("0.0");
+  out.line(" 40");
+  out.line(dxf_number_text(arc.radius));
+  out.line("100");
+  out.line("AcDbArc");
+  out.line(" 50");
+  out.line(dxf_number_text(arc.start_angle));
+  out.line(" 51");
+  // A full circle stays an arc, with a gap of 0.01 degree.
+  float end = arc.start_angle == 0 && arc.end_angle == 360 ? 359.99f : arc.end_angle;
+  out.line(dxf_number_text(end));
+}
+
+void AUTOCAD_CHAR(DxfText& out, const DxfLabel& label) {
+  ColourEntry c = colour_entry(label.colour);
+  out.line("  0");
+  out.line("TEXT");
+  out.line("  5");
+  out.line(next_handle());
+  out.line("100");
+  out.line("AcDbEntity");
+  out.line("  8");
+  out.line("LAY08");
+  out.line(" 62");
+  out.line("     " + std::to_string(c.dxf_colour));
+  out.line("100");
+  out.line("AcDbText");
+  out.line(" 10");
+  out.line(dxf_number_text(label.x));
+  out.line(" 20");
+  out.line(dxf_number_text(label.y));
+  out.line(" 30");
+  out.line("0.0");
+  out.line(" 40");
+  out.line(dxf_number_text(label.height));
+  out.line("  1");
+  out.line(cad_one_line(label.text));
+  // Width factor width / height with a 64-bit mantissa. A zero height has no factor (1 is
+  // written); a negative width is the kit's vertical text: turned by 90 degrees instead.
+  double factor = 1;
+  if (label.height != 0)
+    factor = static_cast<double>(static_cast<long double>(label.width) / label.height);
+  if (factor < 0) {
+    out.line(" 50");
+    out.line("90");
+    factor = -factor;
+  }
+  out.line(" 41");
+  out.line(dxf_double_text(factor));
+  out.line("100");
+  out.line("AcDbText");
+}
+
+}  // namespace kov

@@ -1,0 +1,173 @@
+// Whole DXF drawings: body file through the conversion into the drawing, against golden
+// drawings; every drawing is also kept for the independent reader (ezdxf_check.py).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/headless/headless.h"
+#include "platform/program_state.h"
+#include "plot/cad_devices.h"
+#include "plot/dxf_writer.h"
+#include "plot/plot_state.h"
+#include "support/test_support.h"
+
+namespace kov {
+namespace {
+
+using test::read_bytes;
+
+std::vector<std::string> split_lines(const std::string& b) {
+  std::vector<std::string> out;
+  for (std::size_t at = 0, e; (e = b.find("\r\n", at)) != std::string::npos; at = e + 2)
+    out.push_back(b.substr(at, e - at));
+  return out;
+}
+
+class DxfDrawing : public ::testing::Test {
+ protected:
+  DxfDrawing() {
+    reset_program_state();
+    reset_plot_state();
+    DxfFontFile.clear();
+  }
+  ~DxfDrawing() override {
+    close_all_files();
+    reset_program_state();
+    reset_plot_state();
+    DxfFontFile.clear();
+  }
+  // A DXF plot as the kit runs it: body file, primitives, closing record, conversion.
+  void plot(const std::function<void()>& draw) {
+    dxf_body_open();
+    draw();
+    DXF_LINE(0, 0, 0, 0, 0, 0);
+    dxf_body_end();
+    AUTOCAD_CHANGE();
+    delete_file(kDxfBodyFile);
+  }
+  // With KOV_DXF_READER_DIR set, the drawing is kept there with the entities the reader
+  // must find: one line each, "kind layer linetype [vertices or text]".
+  void keep_for_reader(const std::string& drawing, const std::string& name,
+                       const std::vector<std::string>& expect) {
+    const char* dir = std::getenv("KOV_DXF_READER_DIR");
+    if (!dir) return;
+    std::filesystem::path d(dir);
+    std::filesystem::create_directories(d);
+    std::filesystem::copy_file(drawing, d / (name + ".dxf"),
+                               std::filesystem::copy_options::overwrite_existing);
+    test::write_bytes(d / (name + ".expect"), test::crlf(expect));
+  }
+  HeadlessWindow hw;
+  test::TempDir dir;
+};
+
+// A box, a circle and a text, drawn with pen 1 into the default drawing name.
+void small_plot() {
+  CurrentPen = 1;
+  DXF_LINE(10, 10, 100, 10, 0, 7);
+  DXF_LINE(100, 10, 100, 60, 0, 7);
+  DXF_LINE(100, 60, 10, 60, 0, 7);
+  DXF_LINE(10, 60, 10, 10, 0, 7);
+  DXF_CIRCLE(50, 35, 12.5f, 0, 360, 1, 2);
+  DXF_CHAR(20, 70, 5, 3, 1, 4, "ABC斜面");
+}
+
+TEST_F(DxfDrawing, SmallPlotGivesTheGoldenDrawing) {
+  CadTitle = "斜面安定", CadDate = "2024/05/01", CadAuthor = "KOV";
+  plot(small_plot);
+  EXPECT_EQ(CadFileName, "tempo-F");
+  EXPECT_EQ(DxfFontFile, "MS Mincho.ttf");
+  std::string expected = test::golden("plot/dxf/small_plot.dxf");
+  std::string actual = read_bytes("tempo-F.dxf");
+  EXPECT_EQ(actual, expected) << test::first_difference(expected, actual);
+  EXPECT_EQ(split_lines(actual).size(), 1684u + 28 + 26 + 42 + 98);
+  EXPECT_FALSE(path_exists(kDxfBodyFile));
+  // The conversion's note on the screen.
+  EXPECT_EQ(hw.window().row_text(1, 1, 18), "  DXF CHANGE  >>> ");
+  EXPECT_EQ(hw.window().cell(3, 1).fg, 6);
+  keep_for_reader("tempo-F.dxf", "small_plot",
+                  {"ARC LAY00 DOT", "TEXT LAY08 - ABC斜面", "LWPOLYLINE LAY01 CONTINUOUS 5"});
+}
+
+TEST_F(DxfDrawing, EmptyPlotGivesHeaderAndClosingLinesOnly) {
+  make_folder("out");
+  CadFolder = "out\\";
+  CadFileName = "S1_cad_1";
+  plot([] {});
+  std::string expected = test::golden("plot/dxf/empty_plot.dxf");
+  std::string actual = read_bytes("out/S1_cad_1.dxf");
+  EXPECT_EQ(actual, expected) << test::first_difference(expected, actual);
+  EXPECT_EQ(split_lines(actual).size(), 1684u + 98);
+  keep_for_reader("out/S1_cad_1.dxf", "empty_plot", {});
+}
+
+TEST_F(DxfDrawing, EveryDrawingStartsAtHandle100AndReplacesTheOldOne) {
+  CadFileName = "twice";
+  plot(small_plot);
+  test::write_bytes("twice.dxf", "an old drawing\r\n");
+  DxfFontFile = "MS Gothic.ttf";
+  plot(small_plot);
+  auto lines = split_lines(read_bytes("twice.dxf"));
+  ASSERT_EQ(lines.size(), 1684u + 96 + 98);
+  EXPECT_EQ(lines[1684 + 3], "100");
+  EXPECT_EQ(lines[495], "103");
+  EXPECT_EQ(lines[1381], "MS Gothic.ttf");
+  EXPECT_EQ(DxfFontFile, "MS Gothic.ttf");
+}
+
+// Line types 0 to 7, colours 2 to 9, pens 0 to 2, a chain past the point limit, vertical,
+// zero-height and multi-line texts: the drawing must still read back.
+TEST_F(DxfDrawing, EveryKindOfEntityReadsBack) {
+  CadFileName = "kinds";
+  const char* types[] = {"CONTINUOUS", "DOT", "DASHED1", "CENTER1", "PHANTOM1",
+                         "DASHED2",    "DASHED3", "CONTINUOUS"};
+  auto layer = [](int colour) { return colour >= 4 && colour <= 7 ? "LAY01" : "LAY00"; };
+  plot([] {
+    for (int t = 0; t <= 7; ++t) {
+      CurrentPen = t % 3;
+      DXF_LINE(t * 10.f, 0, t * 10.f + 5, 5, t, t + 2);
+      DXF_LINE(t * 10.f + 5, 5, t * 10.f + 5, 20, t, t + 2);
+      DXF_CIRCLE(t * 10.f, 40, 3, 0, t == 0 ? 360 : 45.f * t, t, t + 2);
+    }
+    CurrentPen = 1;
+    for (int i = 0; i <= 10000; ++i) DXF_LINE(i, 100, i + 1.f, 100, 0, 7);
+    DXF_CHAR(0, 60, 4, -2, 1, 7, "縦書き");
+    DXF_CHAR(0, 70, 0, 2, 1, 7, "h0");
+    DXF_CHAR(0, 80, 4, 2, 1, 7, "行1\r\n行2");
+  });
+  // An arc is written at once, a chain when the next line record breaks it.
+  std::vector<std::string> expect;
+  for (int t = 0; t <= 7; ++t) {
+    if (t > 0) expect.push_back(std::string("LWPOLYLINE ") + layer(t + 1) + " " + types[t - 1] + " 3");
+    expect.push_back(std::string("ARC ") + layer(t + 2) + " " + types[t]);
+  }
+  expect.push_back("LWPOLYLINE LAY00 CONTINUOUS 3");
+  expect.push_back("LWPOLYLINE LAY01 CONTINUOUS 10000");
+  expect.push_back("TEXT LAY08 - 縦書き");
+  expect.push_back("TEXT LAY08 - h0");
+  expect.push_back("TEXT LAY08 - 行1  行2");
+  expect.push_back("LWPOLYLINE LAY01 CONTINUOUS 3");
+  auto lines = split_lines(read_bytes("kinds.dxf"));
+  EXPECT_EQ(lines.end()[-4], " TITLE  ()");
+  keep_for_reader("kinds.dxf", "kinds", expect);
+}
+
+TEST_F(DxfDrawing, HandleSeedFollowsEntitiesPast7FFF) {
+  CadFileName = "many";
+  plot([] {
+    for (int i = 0; i < 32600; ++i) DXF_CIRCLE(i % 200, i / 200, 0.4f, 0, 360, 0, 1);
+  });
+  auto lines = split_lines(read_bytes("many.dxf"));
+  ASSERT_EQ(lines.size(), 1684u + 28 * 32600 + 98);
+  EXPECT_EQ(lines[495], "8058");
+  EXPECT_EQ(lines[lines.size() - 98 - 28 + 3], "8057");
+  keep_for_reader("many.dxf", "many", std::vector<std::string>(32600, "ARC LAY00 CONTINUOUS"));
+}
+
+}  // namespace
+}  // namespace kov
