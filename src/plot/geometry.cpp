@@ -83,16 +83,24 @@ void PP_LINE_C(float x1, float y1, float x2, float y2, double& a, double& b, int
   flag = 1;
 }
 
-void PP_ALL_C(std::vector<float>& xs, std::vector<float>& ys, int n, double a, double b,
-              std::vector<float>& cxs, std::vector<float>& cys, int& count) {
-  count = 0;
+// Walks the edges i -> i + 1 of the outline, closed as above, with each edge's line.
+template <class Edge>
+void for_each_edge(std::vector<float>& xs, std::vector<float>& ys, int& n, Edge edge) {
   n = close_outline(xs, ys, n);
-  make_room(cxs, cys, n);
   for (int i = 1; i <= n; ++i) {
     float x1 = xs[i], y1 = ys[i], x2 = xs[i + 1], y2 = ys[i + 1];
     double ea = 0, eb = 0;
-    int f = 0;
-    PP_LINE_AB(x1, y1, x2, y2, ea, eb, f);
+    int flag = 0;
+    PP_LINE_AB(x1, y1, x2, y2, ea, eb, flag);
+    edge(x1, y1, x2, y2, ea, eb, flag);
+  }
+}
+
+void PP_ALL_C(std::vector<float>& xs, std::vector<float>& ys, int n, double a, double b,
+              std::vector<float>& cxs, std::vector<float>& cys, int& count) {
+  count = 0;
+  make_room(cxs, cys, std::max(n, 0));
+  for_each_edge(xs, ys, n, [&](float x1, float y1, float x2, float y2, double ea, double eb, int f) {
     float x = 0, y = 0;
     bool hit = false;
     if (f == 0) {
@@ -109,28 +117,23 @@ void PP_ALL_C(std::vector<float>& xs, std::vector<float>& ys, int n, double a, d
       cxs[count] = x;
       cys[count] = y;
     }
-  }
+  });
   if (count > 2) PP_SORT(cxs, cys, count, 0);
 }
 
 void PP_ALL_C2(std::vector<float>& xs, std::vector<float>& ys, int n, float x0,
                std::vector<float>& cxs, std::vector<float>& cys, int& count) {
   count = 0;
-  n = close_outline(xs, ys, n);
-  make_room(cxs, cys, n);
-  for (int i = 1; i <= n; ++i) {
-    float x1 = xs[i], y1 = ys[i], x2 = xs[i + 1], y2 = ys[i + 1];
-    double ea = 0, eb = 0;
-    int f = 0;
-    PP_LINE_AB(x1, y1, x2, y2, ea, eb, f);
-    if (f == 0) continue;
+  make_room(cxs, cys, std::max(n, 0));
+  for_each_edge(xs, ys, n, [&](float x1, float y1, float x2, float y2, double ea, double eb, int f) {
+    if (f == 0) return;  // a vertical edge yields no crossing
     float y = static_cast<float>(ea * x0 + eb);
     if (between(y, y1, y2) && between(x0, x1, x2)) {
       ++count;
       cxs[count] = x0;
       cys[count] = y;
     }
-  }
+  });
   if (count > 2) PP_SORT(cys, cxs, count, 0);
 }
 

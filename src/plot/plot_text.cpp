@@ -115,6 +115,35 @@ void xdf_text(float x, float y, float height, float width, int colour, const std
 float xdf_stroke_height(float height) { return static_cast<float>(height * CadRatio * 0.76); }
 float xdf_stroke_width(float pitch) { return static_cast<float>(pitch * CadRatio * 0.6847 * 0.96); }
 
+// What the devices receive of a stroke text.
+struct StrokeTextOut {
+  const std::string& xdf_text;
+  int dxf_style;
+  const std::string& dxf_text;
+  float record_pitch;
+  const std::string& record_text;
+};
+
+void text_record(const char* tag, float x, float y, int colour, float a, float b,
+                 const std::string& text);
+
+void stroke_text_to_device(float x, float y, float height, float pitch, int colour,
+                           const StrokeTextOut& out) {
+  switch (plot_detail::device()) {
+    case Device::Xdf:
+      xdf_text(x, y, xdf_stroke_height(height), xdf_stroke_width(pitch), colour, out.xdf_text);
+      break;
+    case Device::Dxf:
+      DXF_CHAR(x, y, height, pitch, out.dxf_style, colour, out.dxf_text);
+      break;
+    case Device::Printer:
+      text_record("PC", x, y, 0, out.record_pitch, height, out.record_text);
+      break;
+    case Device::Screen:
+      break;
+  }
+}
+
 void text_record(const char* tag, float x, float y, int colour, float a, float b,
                  const std::string& text) {
   DisplayRecord r;
@@ -177,38 +206,14 @@ void P_CHR(float x, float y, float height, float pitch, int style, int colour,
   std::vector<std::string> cells;
   for (char c : half) cells.emplace_back(1, c);  // byte by byte
   draw_strokes(x, y, height, pitch, colour, cells, 0, nullptr);
-  switch (plot_detail::device()) {
-    case Device::Xdf:
-      xdf_text(x, y, xdf_stroke_height(height), xdf_stroke_width(pitch), colour, half);
-      break;
-    case Device::Dxf:
-      DXF_CHAR(x, y, height, pitch, style, colour, text);
-      break;
-    case Device::Printer:
-      text_record("PC", x, y, 0, pitch, height, text);
-      break;
-    case Device::Screen:
-      break;
-  }
+  stroke_text_to_device(x, y, height, pitch, colour, {half, style, text, pitch, text});
 }
 
 void P_FNUM(float x, float y, const std::string& picture, float height, float pitch, int colour,
             float value) {
   NumberCells n = number_cells(picture, value);
   draw_strokes(x, y, height, pitch, colour, n.cells, n.offset, nullptr);
-  switch (plot_detail::device()) {
-    case Device::Xdf:
-      xdf_text(x, y, xdf_stroke_height(height), xdf_stroke_width(pitch), colour, n.text);
-      break;
-    case Device::Dxf:
-      DXF_CHAR(x, y, height, pitch, 0, colour, n.text);
-      break;
-    case Device::Printer:
-      text_record("PC", x, y, 0, std::fabs(pitch), height, n.text);
-      break;
-    case Device::Screen:
-      break;
-  }
+  stroke_text_to_device(x, y, height, pitch, colour, {n.text, 0, n.text, std::fabs(pitch), n.text});
 }
 
 void P_PNUM(float x, float y, const std::string& picture, float height, float pitch, int colour,

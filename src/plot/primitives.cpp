@@ -70,32 +70,28 @@ void P_LINE(float x1, float y1, float x2, float y2, int lineType, int colour) {
   if (style >= 0) win().line(pixel(px1), pixel(py1), pixel(px2), pixel(py2), scr, 1, style);
 }
 
-void P_BOX(float x1, float y1, float x2, float y2, int lineType, int colour) {
+// The sides of a box, each from one corner to the next; on "PRINTER" one record and
+// solid screen sides, elsewhere one line per side.
+static void box_sides(const char* tag, const float (*corners)[2], int sides, float x1, float y1, float x2,
+               float y2, int lineType, int colour) {
   if (plot_detail::device() == Device::Printer) {
-    box_record("B", x1, y1, x2, y2, lineType, colour);
-    P_LINEC(x1, y1, x2, y1, colour);
-    P_LINEC(x2, y1, x2, y2, colour);
-    P_LINEC(x2, y2, x1, y2, colour);
-    P_LINEC(x1, y2, x1, y1, colour);
+    box_record(tag, x1, y1, x2, y2, lineType, colour);
+    for (int k = 0; k < sides; ++k)
+      P_LINEC(corners[k][0], corners[k][1], corners[k + 1][0], corners[k + 1][1], colour);
     return;
   }
-  P_LINE(x1, y1, x2, y1, lineType, colour);
-  P_LINE(x2, y1, x2, y2, lineType, colour);
-  P_LINE(x2, y2, x1, y2, lineType, colour);
-  P_LINE(x1, y2, x1, y1, lineType, colour);
+  for (int k = 0; k < sides; ++k)
+    P_LINE(corners[k][0], corners[k][1], corners[k + 1][0], corners[k + 1][1], lineType, colour);
+}
+
+void P_BOX(float x1, float y1, float x2, float y2, int lineType, int colour) {
+  const float corners[5][2] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
+  box_sides("B", corners, 4, x1, y1, x2, y2, lineType, colour);
 }
 
 void P_BOX2(float x1, float y1, float x2, float y2, int lineType, int colour) {
-  if (plot_detail::device() == Device::Printer) {
-    box_record("B2", x1, y1, x2, y2, lineType, colour);
-    P_LINEC(x1, y1, x1, y2, colour);
-    P_LINEC(x1, y2, x2, y2, colour);
-    P_LINEC(x2, y2, x2, y1, colour);
-    return;
-  }
-  P_LINE(x1, y1, x1, y2, lineType, colour);
-  P_LINE(x1, y2, x2, y2, lineType, colour);
-  P_LINE(x2, y2, x2, y1, lineType, colour);
+  const float corners[4][2] = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}};
+  box_sides("B2", corners, 3, x1, y1, x2, y2, lineType, colour);
 }
 
 void P_CIRCLE(float xc, float yc, float radius, float startAngle, float endAngle, int lineType,

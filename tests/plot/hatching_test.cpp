@@ -9,18 +9,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::vector<double> numbers(const std::string& line) {
-  std::vector<double> out;
-  std::size_t at = 0;
-  while (at <= line.size()) {
-    std::size_t end = line.find(',', at);
-    if (end == std::string::npos) end = line.size();
-    out.push_back(text_value(line.substr(at, end - at)));
-    at = end + 1;
-  }
-  return out;
-}
-
 struct Outline {
   std::vector<float> x, y;
   int n;

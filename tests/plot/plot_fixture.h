@@ -10,9 +10,32 @@
 #include "platform/headless/headless.h"
 #include "platform/program_state.h"
 #include "plot/plot.h"
+#include "screen/number_text.h"
 #include "support/test_support.h"
 
 namespace kov::test {
+
+// The numbers of a comma-record line.
+inline std::vector<double> numbers(const std::string& line) {
+  std::vector<double> out;
+  std::size_t at = 0;
+  while (at <= line.size()) {
+    std::size_t end = line.find(',', at);
+    if (end == std::string::npos) end = line.size();
+    out.push_back(text_value(line.substr(at, end - at)));
+    at = end + 1;
+  }
+  return out;
+}
+
+// The lines of a file that ends its lines with CR LF.
+inline std::vector<std::string> file_lines(const std::string& path) {
+  std::string b = read_bytes(path);
+  std::vector<std::string> out;
+  for (std::size_t at = 0, e; (e = b.find("\r\n", at)) != std::string::npos; at = e + 2)
+    out.push_back(b.substr(at, e - at));
+  return out;
+}
 
 // One record of the display list, its five lines as written (quotes kept).
 struct ListRecord {

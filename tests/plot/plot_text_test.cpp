@@ -56,19 +56,6 @@ std::vector<Seg> cat(std::initializer_list<std::vector<Seg>> parts) {
   return out;
 }
 
-// The numbers of a comma-record line.
-std::vector<double> numbers(const std::string& line) {
-  std::vector<double> out;
-  std::size_t at = 0;
-  while (at <= line.size()) {
-    std::size_t end = line.find(',', at);
-    if (end == std::string::npos) end = line.size();
-    out.push_back(text_value(line.substr(at, end - at)));
-    at = end + 1;
-  }
-  return out;
-}
-
 class PlotText : public PlotTest {};
 
 TEST_F(PlotText, NumberKeepsItsCellsRightAligned) {
