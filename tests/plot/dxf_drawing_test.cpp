@@ -13,6 +13,7 @@
 #include "platform/program_state.h"
 #include "plot/cad_devices.h"
 #include "plot/dxf_writer.h"
+#include "plot/plot.h"
 #include "plot/plot_state.h"
 #include "support/test_support.h"
 
@@ -41,14 +42,11 @@ class DxfDrawing : public ::testing::Test {
     reset_plot_state();
     DxfFontFile.clear();
   }
-  // A DXF plot as the kit runs it: body file, primitives, closing record, conversion.
+  // A DXF plot through the kit; `draw` may also write body records directly.
   void plot(const std::function<void()>& draw) {
-    dxf_body_open();
+    P_OPEN("DXF");
     draw();
-    DXF_LINE(0, 0, 0, 0, 0, 0);
-    dxf_body_end();
-    AUTOCAD_CHANGE();
-    delete_file(kDxfBodyFile);
+    P_CLOSE();
   }
   // With KOV_DXF_READER_DIR set, the drawing is kept there with the entities the reader
   // must find: one line each, "kind layer linetype [vertices or text]".
@@ -66,15 +64,12 @@ class DxfDrawing : public ::testing::Test {
   test::TempDir dir;
 };
 
-// A box, a circle and a text, drawn with pen 1 into the default drawing name.
+// A box, a circle and a text, drawn with pen 1.
 void small_plot() {
-  CurrentPen = 1;
-  DXF_LINE(10, 10, 100, 10, 0, 7);
-  DXF_LINE(100, 10, 100, 60, 0, 7);
-  DXF_LINE(100, 60, 10, 60, 0, 7);
-  DXF_LINE(10, 60, 10, 10, 0, 7);
-  DXF_CIRCLE(50, 35, 12.5f, 0, 360, 1, 2);
-  DXF_CHAR(20, 70, 5, 3, 1, 4, "ABC斜面");
+  P_PEN(1);
+  P_BOX(10, 10, 100, 60, 0, 7);
+  P_CIRCLE(50, 35, 12.5f, 0, 360, 1, 2);
+  P_KANJI(20, 70, 5, 3, 1, 4, "ABC斜面");
 }
 
 TEST_F(DxfDrawing, SmallPlotGivesTheGoldenDrawing) {
@@ -87,9 +82,6 @@ TEST_F(DxfDrawing, SmallPlotGivesTheGoldenDrawing) {
   EXPECT_EQ(actual, expected) << test::first_difference(expected, actual);
   EXPECT_EQ(split_lines(actual).size(), 1684u + 28 + 26 + 42 + 98);
   EXPECT_FALSE(path_exists(kDxfBodyFile));
-  // The conversion's note on the screen.
-  EXPECT_EQ(hw.window().row_text(1, 1, 18), "  DXF CHANGE  >>> ");
-  EXPECT_EQ(hw.window().cell(3, 1).fg, 6);
   keep_for_reader("tempo-F.dxf", "small_plot",
                   {"ARC LAY00 DOT", "TEXT LAY08 - ABC斜面", "LWPOLYLINE LAY01 CONTINUOUS 5"});
 }
@@ -167,6 +159,15 @@ TEST_F(DxfDrawing, HandleSeedFollowsEntitiesPast7FFF) {
   EXPECT_EQ(lines[495], "8058");
   EXPECT_EQ(lines[lines.size() - 98 - 28 + 3], "8057");
   keep_for_reader("many.dxf", "many", std::vector<std::string>(32600, "ARC LAY00 CONTINUOUS"));
+}
+
+TEST_F(DxfDrawing, ConversionShowsItsNote) {
+  dxf_body_open();
+  DXF_LINE(0, 0, 0, 0, 0, 0);
+  dxf_body_end();
+  AUTOCAD_CHANGE();
+  EXPECT_EQ(hw.window().row_text(1, 1, 18), "  DXF CHANGE  >>> ");
+  EXPECT_EQ(hw.window().cell(3, 1).fg, 6);
 }
 
 }  // namespace
