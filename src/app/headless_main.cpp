@@ -1,7 +1,9 @@
 // kovfs-headless: runs the program on the headless window for end-to-end tests.
-// Usage: kovfs-headless FOLDER SCRIPT [--clock YYYY-MM-DDTHH:MM:SS]
-// When the script is used up and the program waits for a key, the grid is printed
-// (UTF-8, one line a row) and the exit status is 0.
+// Usage: kovfs-headless FOLDER SCRIPT [--clock YYYY-MM-DDTHH:MM:SS] [--print-log FILE]
+// When the script is used up and the program waits for a key, or the program ends, the
+// grid is printed (UTF-8, one line a row, trailing blanks cut). The exit status is 0, or
+// the program's own; after an unhandled error (shown on the grid as in kovfs) it is 3.
+// Printed output goes to a recording printer whose log --print-log writes (cp932).
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,8 +15,9 @@
 #include "app/program.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
-#include "platform/errors.h"
+#include "platform/error_report.h"
 #include "platform/headless/headless.h"
+#include "platform/recording_printer.h"
 
 namespace {
 void print_grid(kov::HeadlessWindow& hw) {
@@ -28,7 +31,7 @@ void print_grid(kov::HeadlessWindow& hw) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::string folder, script_path;
+  std::string folder, script_path, print_log;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--clock" && i + 1 < args.size()) {
       auto t = kov::parse_iso_datetime(args[++i]);
@@ -37,6 +40,8 @@ int main(int argc, char** argv) {
         return 2;
       }
       kov::set_fixed_clock(*t);
+    } else if (args[i] == "--print-log" && i + 1 < args.size()) {
+      print_log = args[++i];
     } else if (folder.empty()) {
       folder = args[i];
     } else if (script_path.empty()) {
@@ -44,7 +49,7 @@ int main(int argc, char** argv) {
     }
   }
   if (folder.empty() || script_path.empty()) {
-    std::cerr << "usage: kovfs-headless FOLDER SCRIPT [--clock YYYY-MM-DDTHH:MM:SS]\n";
+    std::cerr << "usage: kovfs-headless FOLDER SCRIPT [--clock YYYY-MM-DDTHH:MM:SS] [--print-log FILE]\n";
     return 2;
   }
   std::ifstream in(script_path);
@@ -58,24 +63,30 @@ int main(int argc, char** argv) {
     if (line.empty()) continue;
     items.push_back(line);
   }
+  std::ofstream log_out;
+  if (!print_log.empty()) {
+    log_out.open(print_log, std::ios::binary);
+    if (!log_out) {
+      std::cerr << "kovfs-headless: cannot write " << print_log << "\n";
+      return 2;
+    }
+  }
   if (chdir(folder.c_str()) != 0) {
     std::cerr << "kovfs-headless: cannot enter " << folder << "\n";
     return 2;
   }
   kov::HeadlessWindow hw(items);
+  kov::RecordingPrinter recorder;
+  kov::ScopedPrinter installed(recorder);
+  int status = 0;
   try {
-    return kov::run_program();
+    status = kov::run_with_error_report(kov::run_program);
   } catch (const kov::ScriptExhausted&) {
-    print_grid(hw);
-    return 0;
-  } catch (const kov::KovError& e) {
-    print_grid(hw);
-    std::cerr << "kovfs-headless: " << kov::cp932_to_utf8_lossy(e.module) << " [" << e.line
-              << "]: error " << e.number << "\n";
-    return 3;
-  } catch (const std::exception& e) {
-    print_grid(hw);
-    std::cerr << "kovfs-headless: " << e.what() << "\n";
-    return 3;
+    status = 0;
   }
+  print_grid(hw);
+  if (status == kov::kUnhandledErrorStatus)
+    std::cerr << "kovfs-headless: " << kov::cp932_to_utf8_lossy(kov::last_unhandled_error()) << "\n";
+  if (log_out.is_open()) log_out << recorder.log_text();
+  return status;
 }

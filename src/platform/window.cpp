@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/errors.h"
+
 namespace kov {
 
 namespace {
@@ -141,44 +143,45 @@ std::string Window::row_text(int row, int col, int len) const {
   return out;
 }
 
+void Window::add(Primitive p) {
+  p.rgb = palette_[p.color & 15];
+  prims_.push_back(std::move(p));
+  touched();
+}
+
 void Window::line(int x1, int y1, int x2, int y2, int color, int width, int style) {
   Primitive p;
   p.kind = Primitive::Kind::Line;
   p.x1 = x1, p.y1 = y1, p.x2 = x2, p.y2 = y2, p.color = color, p.width = width, p.style = style;
-  prims_.push_back(std::move(p));
-  touched();
+  add(std::move(p));
 }
 
 void Window::box(int x1, int y1, int x2, int y2, int color, int width, int style) {
   Primitive p;
   p.kind = Primitive::Kind::Box;
   p.x1 = x1, p.y1 = y1, p.x2 = x2, p.y2 = y2, p.color = color, p.width = width, p.style = style;
-  prims_.push_back(std::move(p));
-  touched();
+  add(std::move(p));
 }
 
 void Window::fill_box(int x1, int y1, int x2, int y2, int color) {
   Primitive p;
   p.kind = Primitive::Kind::FillBox;
   p.x1 = x1, p.y1 = y1, p.x2 = x2, p.y2 = y2, p.color = color;
-  prims_.push_back(std::move(p));
-  touched();
+  add(std::move(p));
 }
 
 void Window::circle(int cx, int cy, double r, int color, int width, int style) {
   Primitive p;
   p.kind = Primitive::Kind::Circle;
   p.x1 = cx, p.y1 = cy, p.radius = r, p.color = color, p.width = width, p.style = style;
-  prims_.push_back(std::move(p));
-  touched();
+  add(std::move(p));
 }
 
 void Window::fill_circle(int cx, int cy, double r, int color) {
   Primitive p;
   p.kind = Primitive::Kind::FillCircle;
   p.x1 = cx, p.y1 = cy, p.radius = r, p.color = color;
-  prims_.push_back(std::move(p));
-  touched();
+  add(std::move(p));
 }
 
 void Window::arc(int cx, int cy, double r, double a1, double a2, int color, int width, int style) {
@@ -186,24 +189,42 @@ void Window::arc(int cx, int cy, double r, double a1, double a2, int color, int 
   p.kind = Primitive::Kind::Arc;
   p.x1 = cx, p.y1 = cy, p.radius = r, p.start_deg = a1, p.end_deg = a2;
   p.color = color, p.width = width, p.style = style;
-  prims_.push_back(std::move(p));
-  touched();
+  add(std::move(p));
 }
 
 void Window::pset(int x, int y, int color) {
   Primitive p;
   p.kind = Primitive::Kind::Pixel;
   p.x1 = p.x2 = x, p.y1 = p.y2 = y, p.color = color;
-  prims_.push_back(std::move(p));
-  touched();
+  add(std::move(p));
 }
 
 void Window::text(int x, int y, std::string_view s, int color, std::string_view font, int size) {
   Primitive p;
   p.kind = Primitive::Kind::Text;
   p.x1 = x, p.y1 = y, p.color = color, p.text = std::string(s), p.font = std::string(font), p.size = size;
-  prims_.push_back(std::move(p));
-  touched();
+  add(std::move(p));
+}
+
+void Window::image(int x, int y, std::shared_ptr<const Bitmap> picture) {
+  if (!picture) return;
+  int w = picture->width, h = picture->height;
+  image(x, y, x + w - 1, y + h - 1, std::move(picture));
+}
+
+void Window::image(int x1, int y1, int x2, int y2, std::shared_ptr<const Bitmap> picture) {
+  if (!picture) return;
+  Primitive p;
+  p.kind = Primitive::Kind::Image;
+  p.x1 = x1, p.y1 = y1, p.x2 = x2, p.y2 = y2, p.image = std::move(picture);
+  add(std::move(p));
+}
+
+void Window::set_palette(int n, int red, int green, int blue) {
+  auto ok = [](int c) { return c >= 0 && c <= 255; };
+  if (n < 0 || n > 15 || !ok(red) || !ok(green) || !ok(blue))
+    throw KovError(5, {}, 0, "colour table entry out of range");
+  palette_[n] = rgb_colour(red, green, blue);
 }
 
 std::string Window::inkey() {
@@ -303,6 +324,10 @@ void Window::set_outer_size(int width, int height) {
   outer_h_ = height;
   if (backend_) backend_->set_outer_size(*this, width, height);
   touched();
+}
+
+void Window::notice(std::string_view s) {
+  if (backend_) backend_->notice(*this, s);
 }
 
 void Window::set_caption(std::string_view s) {

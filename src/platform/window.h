@@ -3,15 +3,30 @@
 // The model is plain C++; a Backend (Qt window or headless) shows it and feeds keys.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/bitmap.h"
+
 namespace kov {
+
+// The 16 colours of boxes, lines, pixel text and backgrounds (red + 256 green + 65536 blue).
+inline constexpr std::array<std::uint32_t, 16> kDefaultPalette = {
+    rgb_colour(0, 0, 0),     rgb_colour(128, 128, 128), rgb_colour(0, 0, 128),   rgb_colour(0, 0, 255),
+    rgb_colour(128, 0, 0),   rgb_colour(255, 0, 0),     rgb_colour(128, 0, 128), rgb_colour(255, 0, 255),
+    rgb_colour(0, 128, 0),   rgb_colour(0, 255, 0),     rgb_colour(0, 128, 128), rgb_colour(0, 255, 255),
+    rgb_colour(128, 128, 0), rgb_colour(255, 255, 0),   rgb_colour(192, 192, 192), rgb_colour(255, 255, 255)};
+// The 8 colours of printed text (n mod 8): black, blue, red, magenta, green, cyan, yellow, white.
+inline constexpr std::array<std::uint32_t, 8> kTextPalette = {
+    rgb_colour(0, 0, 0),   rgb_colour(0, 0, 255),   rgb_colour(255, 0, 0),   rgb_colour(255, 0, 255),
+    rgb_colour(0, 255, 0), rgb_colour(0, 255, 255), rgb_colour(255, 255, 0), rgb_colour(255, 255, 255)};
 
 // One-byte key codes queued by the window.
 namespace keycode {
@@ -36,11 +51,13 @@ struct Primitive {
   double radius = 0;                    // Circle/Arc
   double start_deg = 0, end_deg = 0;    // Arc, counter-clockwise from +x, screen y down
   int color = 0;                        // 0..15 window palette
+  std::uint32_t rgb = 0;                // the colour through the palette when drawn
   int width = 1;                        // line width in pixels
   int style = 0;                        // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot
   std::string text;                     // Text: cp932
   std::string font;                     // Text: font name ("" = window font)
   int size = 0;                         // Text: pixel height (0 = cell font)
+  std::shared_ptr<const Bitmap> image;  // Image: stretched over (x1, y1)-(x2, y2)
 };
 
 enum class PrintEnd { Newline, Semicolon, Comma };
@@ -49,6 +66,10 @@ enum class PrintEnd { Newline, Semicolon, Comma };
 struct ScriptExhausted : std::runtime_error {
   ScriptExhausted() : std::runtime_error("key script used up") {}
 };
+
+// Thrown by the Qt window's pump once the user has closed the window: the program ends.
+// Deliberately no std::exception, so handlers of program errors let it pass.
+struct WindowClosed {};
 
 class Window;
 
@@ -67,6 +88,8 @@ class Backend {
   virtual void set_outer_size(Window& w, int width, int height) = 0;
   virtual void set_caption(Window&, std::string_view) {}
   virtual void set_cursor_visible(Window&, bool) {}
+  // A short message outside the grid (where printed output went); it passes by itself.
+  virtual void notice(Window&, std::string_view) {}
 };
 
 class Window {
@@ -118,8 +141,15 @@ class Window {
   void pset(int x, int y, int color);
   void text(int x, int y, std::string_view cp932, int color, std::string_view font = "",
             int size = 0);
+  // A picture at (x, y), its own size.
+  void image(int x, int y, std::shared_ptr<const Bitmap> picture);
+  void image(int x1, int y1, int x2, int y2, std::shared_ptr<const Bitmap> picture);  // stretched
   const std::vector<Primitive>& primitives() const { return prims_; }
   void clear_primitives() { prims_.clear(); }
+  // Colour table of the pixel primitives; a change affects only later drawing.
+  // Components 0..255 (KovError 5 otherwise).
+  void set_palette(int n, int red, int green, int blue);
+  std::uint32_t palette(int n) const { return palette_[n & 15]; }
 
   // Keyboard.
   std::string inkey();      // one byte, or "" when none is pending; never waits
@@ -142,12 +172,15 @@ class Window {
   int outer_height() const { return outer_h_; }
   void set_caption(std::string_view cp932);
   const std::string& caption() const { return caption_; }
+  // A passing message outside the grid (the Qt window shows it for a few seconds).
+  void notice(std::string_view cp932);
 
   // Bumped on every change of the model; the Qt side repaints when it moved.
   std::uint64_t generation() const { return generation_; }
 
  private:
   void touched();
+  void add(Primitive p);
   void put_byte_cell(int col, int row, unsigned char b);
   void newline();
   void scroll_up();
@@ -160,6 +193,7 @@ class Window {
   int cur_col_ = 0, cur_row_ = 0;
   bool cursor_visible_ = false;
   std::vector<Primitive> prims_;
+  std::array<std::uint32_t, 16> palette_ = kDefaultPalette;
   std::deque<unsigned char> keys_;
   std::string fkeys_[12];
   int outer_w_ = 1028, outer_h_ = 768;

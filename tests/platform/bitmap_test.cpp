@@ -1,0 +1,134 @@
+// Pixel colours of .BMP files the tests write byte by byte.
+#include <gtest/gtest.h>
+
+#include "platform/bitmap.h"
+#include "platform/errors.h"
+#include "support/test_support.h"
+
+using namespace kov;
+
+namespace {
+
+void put16(std::string& s, unsigned v) {
+  s += char(v & 255);
+  s += char(v >> 8 & 255);
+}
+void put32(std::string& s, unsigned v) {
+  put16(s, v & 0xFFFF);
+  put16(s, v >> 16);
+}
+
+// A BMP with a 40-byte header; `extra` (masks, palette) follows the header, then the pixels.
+std::string bmp(int width, int height, int bpp, unsigned compression, const std::string& extra,
+                const std::string& pixels, unsigned colours_used = 0) {
+  std::string s = "BM";
+  unsigned offset = 14 + 40 + unsigned(extra.size());
+  put32(s, offset + unsigned(pixels.size()));
+  put32(s, 0);
+  put32(s, offset);
+  put32(s, 40);
+  put32(s, unsigned(width));
+  put32(s, unsigned(height));
+  put16(s, 1);
+  put16(s, unsigned(bpp));
+  put32(s, compression);
+  put32(s, unsigned(pixels.size()));
+  put32(s, 2835);
+  put32(s, 2835);
+  put32(s, colours_used);
+  put32(s, 0);
+  return s + extra + pixels;
+}
+
+std::string bgr0(int r, int g, int b) { return {char(b), char(g), char(r), 0}; }
+
+long packed(int r, int g, int b) { return r + 256L * g + 65536L * b; }
+
+}  // namespace
+
+TEST(Bitmap, ReadsTwentyFourBitBottomUpRowsWithPadding) {
+  test::TempDir dir;
+  // 3 x 2; rows padded to 12 bytes; the bottom row comes first in the file.
+  std::string bottom = std::string("\xFF\xFF\xFF", 3) + std::string(3, '\0') + std::string("\x1E\x14\x0A") +
+                       std::string(3, '\0');
+  std::string top = std::string("\x00\x00\xFF\x00\xFF\x00\xFF\x00\x00", 9) + std::string(3, '\0');
+  test::write_bytes("P.BMP", bmp(3, 2, 24, 0, "", bottom + top));
+  Bitmap b = read_bmp("P.BMP");
+  EXPECT_EQ(b.width, 3);
+  EXPECT_EQ(b.height, 2);
+  EXPECT_EQ(b.pixel(0, 0), packed(255, 0, 0));
+  EXPECT_EQ(b.pixel(1, 0), packed(0, 255, 0));
+  EXPECT_EQ(b.pixel(2, 0), packed(0, 0, 255));
+  EXPECT_EQ(b.pixel(0, 1), 16777215);
+  EXPECT_EQ(b.pixel(1, 1), 0);
+  EXPECT_EQ(b.pixel(2, 1), packed(10, 20, 30));
+  EXPECT_EQ(b.pixel(3, 0), -1);
+  EXPECT_EQ(b.pixel(0, 2), -1);
+  EXPECT_EQ(b.pixel(-1, 0), -1);
+}
+
+TEST(Bitmap, ReadsPaletteAndBitFieldForms) {
+  test::TempDir dir;
+  struct Case {
+    const char* name;
+    std::string file;
+    std::vector<std::tuple<int, int, long>> expect;  // x, y, colour
+  } cases[] = {
+      // 8 bits, top-down (negative height), two palette entries
+      {"8-bit top-down", bmp(2, -2, 8, 0, bgr0(1, 2, 3) + bgr0(200, 100, 50), std::string("\0\1\0\0\1\1\0\0", 8), 2),
+       {{0, 0, packed(1, 2, 3)}, {1, 0, packed(200, 100, 50)}, {0, 1, packed(200, 100, 50)}}},
+      // 1 bit, 9 pixels across two bytes: 1000 0000 1
+      {"1-bit", bmp(9, 1, 1, 0, bgr0(0, 0, 0) + bgr0(255, 255, 255), std::string("\x80\x80\0\0", 4)),
+       {{0, 0, 16777215}, {1, 0, 0}, {8, 0, 16777215}}},
+      // 4 bits: nibbles high first
+      {"4-bit", bmp(3, 1, 4, 0, bgr0(0, 0, 0) + bgr0(9, 9, 9) + bgr0(7, 0, 0), std::string("\x12\x00\0\0", 4), 3),
+       {{0, 0, packed(9, 9, 9)}, {1, 0, packed(7, 0, 0)}, {2, 0, 0}}},
+      // 16 bits 5-5-5: 0x7C00 full red, 0x001F full blue
+      {"16-bit", bmp(2, 1, 16, 0, "", std::string("\x00\x7C\x1F\x00", 4)),
+       {{0, 0, packed(255, 0, 0)}, {1, 0, packed(0, 0, 255)}}},
+      // 32 bits with bit fields after the header (R in the low byte here)
+      {"32-bit fields", bmp(1, 1, 32, 3, std::string("\xFF\0\0\0\0\xFF\0\0\0\0\xFF\0", 12), std::string("\x0A\x14\x1E\x00", 4)),
+       {{0, 0, packed(10, 20, 30)}}},
+      // RLE8: 3 pixels of index 1 on the bottom row, end of line, absolute run 0 1 on the top, end
+      {"RLE8", bmp(3, 2, 8, 1, bgr0(0, 0, 0) + bgr0(50, 60, 70), std::string("\x03\x01\x00\x00\x00\x03\x00\x01\x00\x00\x00\x01", 12), 2),
+       {{0, 1, packed(50, 60, 70)}, {2, 1, packed(50, 60, 70)}, {0, 0, 0}, {1, 0, packed(50, 60, 70)}, {2, 0, 0}}},
+  };
+  for (const auto& c : cases) {
+    test::write_bytes("C.BMP", c.file);
+    Bitmap b = read_bmp("C.BMP");
+    for (auto [x, y, colour] : c.expect) EXPECT_EQ(b.pixel(x, y), colour) << c.name << " at " << x << "," << y;
+  }
+}
+
+TEST(Bitmap, MissingAndCorruptFilesGiveNumberedErrors) {
+  test::TempDir dir;
+  auto error_of = [](const std::string& name) {
+    try {
+      read_bmp(name);
+    } catch (const KovError& e) {
+      return e.number;
+    }
+    return 0;
+  };
+  EXPECT_EQ(error_of("NONE.BMP"), 53);
+  std::filesystem::create_directory("FOLDER.BMP");
+  EXPECT_EQ(error_of("FOLDER.BMP"), 53);
+  std::string good = bmp(3, 2, 24, 0, "", std::string(24, '\0'));
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } corrupt[] = {
+      {"empty", ""},
+      {"not BM", "XX" + good.substr(2)},
+      {"pixels cut short", good.substr(0, good.size() - 5)},
+      {"zero width", bmp(0, 2, 24, 0, "", std::string(24, '\0'))},
+      {"bit count 7", bmp(3, 2, 7, 0, "", std::string(24, '\0'))},
+      {"JPEG inside", bmp(3, 2, 24, 4, "", std::string(24, '\0'))},
+      {"huge", bmp(100000, 100000, 24, 0, "", "")},
+      {"RLE without end", bmp(2, 1, 8, 1, bgr0(0, 0, 0), std::string("\x02\x00", 2), 1)},
+  };
+  for (const auto& c : corrupt) {
+    test::write_bytes("BAD.BMP", c.bytes);
+    EXPECT_EQ(error_of("BAD.BMP"), 481) << c.name;
+  }
+}
