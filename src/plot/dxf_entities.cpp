@@ -45,21 +45,15 @@ std::string polyline_width(int pen) {
   return "0.0";
 }
 
-// Head shared by polylines and arcs: handle, layer, line type and colour.
-void entity_head(DxfText& out, const char* kind, int line_type, int colour) {
-  ColourEntry c = colour_entry(colour);
-  out.line("  0");
-  out.line(kind);
-  out.line("  5");
-  out.line(next_handle());
-  out.line("100");
-  out.line("AcDbEntity");
-  out.line("  8");
-  out.line(c.layer);
-  out.line("  6");
-  out.line(line_type_name(line_type));
-  out.line(" 62");
-  out.line("     " + std::to_string(c.dxf_colour));
+// Head of every entity: kind, handle, layer, line type (none for texts) and colour.
+void entity_head(DxfText& out, const char* kind, const char* layer, const char* line_type,
+                 int dxf_colour) {
+  out.pair("  0", kind);
+  out.pair("  5", next_handle());
+  out.pair("100", "AcDbEntity");
+  out.pair("  8", layer);
+  if (line_type) out.pair("  6", line_type);
+  out.pair(" 62", "     " + std::to_string(dxf_colour));
 }
 
 }  // namespace
@@ -78,85 +72,53 @@ std::string cad_one_line(std::string_view text) {
 }
 
 void AUTOCAD_LINE(DxfText& out, const DxfChain& chain) {
-  entity_head(out, "LWPOLYLINE", chain.line_type, chain.colour);
-  out.line("100");
-  out.line("AcDbPolyline");
-  out.line(" 90");
-  out.line("        " + std::to_string(chain.x.size()));
-  out.line(" 70");
-  out.line("     0");
-  out.line(" 43");
-  out.line(polyline_width(chain.pen));
-  out.line(" 39");
-  out.line("5.0");
+  ColourEntry c = colour_entry(chain.colour);
+  entity_head(out, "LWPOLYLINE", c.layer, line_type_name(chain.line_type), c.dxf_colour);
+  out.pair("100", "AcDbPolyline");
+  out.pair(" 90", "        " + std::to_string(chain.x.size()));
+  out.pair(" 70", "     0");
+  out.pair(" 43", polyline_width(chain.pen));
+  out.pair(" 39", "5.0");
   for (std::size_t i = 0; i < chain.x.size(); ++i) {
-    out.line(" 10");
-    out.line(dxf_number_text(chain.x[i]));
-    out.line(" 20");
-    out.line(dxf_number_text(chain.y[i]));
+    out.pair(" 10", dxf_number_text(chain.x[i]));
+    out.pair(" 20", dxf_number_text(chain.y[i]));
   }
 }
 
 void AUTOCAD_CIRCLE(DxfText& out, const DxfArc& arc) {
-  entity_head(out, "ARC", arc.line_type, arc.colour);
-  out.line("100");
-  out.line("AcDbCircle");
-  out.line(" 10");
-  out.line(dxf_number_text(arc.xc));
-  out.line(" 20");
-  out.line(dxf_number_text(arc.yc));
-  out.line(" 30");
-  out.line("0.0");
-  out.line(" 40");
-  out.line(dxf_number_text(arc.radius));
-  out.line("100");
-  out.line("AcDbArc");
-  out.line(" 50");
-  out.line(dxf_number_text(arc.start_angle));
-  out.line(" 51");
+  ColourEntry c = colour_entry(arc.colour);
+  entity_head(out, "ARC", c.layer, line_type_name(arc.line_type), c.dxf_colour);
+  out.pair("100", "AcDbCircle");
+  out.pair(" 10", dxf_number_text(arc.xc));
+  out.pair(" 20", dxf_number_text(arc.yc));
+  out.pair(" 30", "0.0");
+  out.pair(" 40", dxf_number_text(arc.radius));
+  out.pair("100", "AcDbArc");
+  out.pair(" 50", dxf_number_text(arc.start_angle));
   // A full circle stays an arc, with a gap of 0.01 degree.
   float end = arc.start_angle == 0 && arc.end_angle == 360 ? 359.99f : arc.end_angle;
-  out.line(dxf_number_text(end));
+  out.pair(" 51", dxf_number_text(end));
 }
 
 void AUTOCAD_CHAR(DxfText& out, const DxfLabel& label) {
-  ColourEntry c = colour_entry(label.colour);
-  out.line("  0");
-  out.line("TEXT");
-  out.line("  5");
-  out.line(next_handle());
-  out.line("100");
-  out.line("AcDbEntity");
-  out.line("  8");
-  out.line("LAY08");
-  out.line(" 62");
-  out.line("     " + std::to_string(c.dxf_colour));
-  out.line("100");
-  out.line("AcDbText");
-  out.line(" 10");
-  out.line(dxf_number_text(label.x));
-  out.line(" 20");
-  out.line(dxf_number_text(label.y));
-  out.line(" 30");
-  out.line("0.0");
-  out.line(" 40");
-  out.line(dxf_number_text(label.height));
-  out.line("  1");
-  out.line(cad_one_line(label.text));
+  entity_head(out, "TEXT", "LAY08", nullptr, colour_entry(label.colour).dxf_colour);
+  out.pair("100", "AcDbText");
+  out.pair(" 10", dxf_number_text(label.x));
+  out.pair(" 20", dxf_number_text(label.y));
+  out.pair(" 30", "0.0");
+  out.pair(" 40", dxf_number_text(label.height));
+  out.pair("  1", cad_one_line(label.text));
   // Width factor width / height with a 64-bit mantissa. A zero height has no factor (1 is
   // written); a negative width is the kit's vertical text: turned by 90 degrees instead.
   double factor = 1;
   if (label.height != 0)
     factor = static_cast<double>(static_cast<long double>(label.width) / label.height);
   if (factor < 0) {
-    out.line(" 50");
-    out.line("90");
+    out.pair(" 50", "90");
     factor = -factor;
   }
-  out.line(" 41");
-  out.line(dxf_double_text(factor));
-  out.line("100");
-  out.line("AcDbText");
+  out.pair(" 41", dxf_double_text(factor));
+  out.pair("100", "AcDbText");
 }
 
 }  // namespace kov

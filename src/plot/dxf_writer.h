@@ -27,6 +27,11 @@ struct DxfText {
     bytes += s;
     bytes += "\r\n";
   }
+  // A group: its code line, then its value line.
+  void pair(std::string_view code, std::string_view value) {
+    line(code);
+    line(value);
+  }
 };
 
 // A run of joined line pieces: one LWPOLYLINE.
