@@ -584,6 +584,7 @@ bool at_end_of_file(int number) {
 // ---- Listings ----
 
 bool name_matches(std::string_view name, std::string_view pattern) {
+  if (pattern == "*.*") return true;  // every name, also one without a dot
   auto n = characters(name);
   auto p = characters(pattern);
   std::size_t i = 0, j = 0, star = std::string::npos, mark = 0;
@@ -609,7 +610,9 @@ std::vector<FolderEntry> list_folder(const std::string& pattern) {
   if (pattern.size() > kMaxPathBytes) fail(BadName, "path too long");
   SplitPath sp = split_program_path(pattern, true);
   std::vector<FolderEntry> out;
-  if (sp.parts.empty()) return out;
+  const char last = pattern.empty() ? '\\' : pattern.back();
+  if (sp.parts.empty() || ((last == '\\' || last == '/') && !cp932_is_trail(pattern, pattern.size() - 1)))
+    return out;  // no name pattern
   std::string name_pattern_utf8 = sp.parts.back();
   sp.parts.pop_back();
   for (const std::string& part : sp.parts) {

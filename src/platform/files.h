@@ -104,7 +104,7 @@ struct FolderEntry {
 };
 // Entries matching the pattern in listing order ("." and ".." first where they match).
 std::vector<FolderEntry> list_folder(const std::string& pattern);
-// Case-blind "*" match of a cp932 name against a pattern's name part.
+// Case-blind "*" match of a cp932 name against a pattern's name part; "*.*" matches every name.
 bool name_matches(std::string_view name, std::string_view pattern);
 
 // ---- Files and folders ----

@@ -128,7 +128,7 @@ std::vector<Segment> parse_picture(std::string_view s) {
   return out;
 }
 
-// The number as the field shows it, or nullopt-like empty when it does not fit.
+// The number as the field shows it; false when it does not fit.
 bool format_fixed(const Field& f, double v, std::string& out) {
   DecimalDigits d = round_decimals(exact_decimal(v), f.decimals);
   const bool neg = d.negative && !d.digits.empty();
@@ -218,23 +218,15 @@ std::string format_item(const Field& f, const UsingItem& item) {
     return format_text_field(f, std::get<0>(item.value));
   }
   if (text_field) throw KovError(kTypeMismatch, {}, 0, "type mismatch");
-  double v;
-  std::string overflow;
-  switch (item.value.index()) {
-    case 1:
-      v = std::get<1>(item.value);
-      break;
-    case 2:
-      v = std::get<2>(item.value);
-      break;
-    default:
-      v = std::get<3>(item.value);
-      break;
-  }
-  if (!std::isfinite(v)) overflow = "%" + number_text_d(v);
-  else if (f.exponent) return format_exponent(f, v);
+  double v = item.value.index() == 1   ? std::get<1>(item.value)
+             : item.value.index() == 2 ? std::get<2>(item.value)
+                                       : std::get<3>(item.value);
   std::string out;
-  if (overflow.empty() && format_fixed(f, v, out)) return out;
+  if (std::isfinite(v)) {
+    if (f.exponent) return format_exponent(f, v);
+    if (format_fixed(f, v, out)) return out;
+  }
+  // Does not fit: "%" and the number text.
   switch (item.value.index()) {
     case 1: return "%" + number_text(std::get<1>(item.value));
     case 2: return "%" + number_text(std::get<2>(item.value));
@@ -274,14 +266,9 @@ std::string format_using(std::string_view picture, std::initializer_list<UsingIt
   std::vector<Segment> segs = parse_picture(picture);
   bool any_field = false;
   for (auto& s : segs) any_field = any_field || s.has_field;
+  // A picture without a field shows its text once.
+  if (!any_field) return segs.front().literal;
   std::string out;
-  if (!any_field) {
-    if (items.size() > 0 && !picture.empty()) {
-      // A picture without a field shows its text once.
-      return segs.empty() ? std::string() : segs.front().literal;
-    }
-    return segs.empty() ? std::string() : segs.front().literal;
-  }
   auto it = items.begin();
   if (it == items.end()) throw KovError(kIllegalCall, {}, 0, "no value for the picture");
   while (true) {

@@ -1,0 +1,38 @@
+// Name and quoted-text checks.
+#include "screen/name_check.h"
+
+#include "platform/cp932.h"
+#include "platform/window.h"
+
+namespace kov {
+
+std::string name_refusal(std::string_view name) {
+  static const std::string kMessage = "名前に \\ / : .. \" や制御文字は使えません";
+  if (name.find("..") != std::string_view::npos) return kMessage;
+  for (std::size_t i = 0; i < name.size();) {
+    unsigned char c = static_cast<unsigned char>(name[i]);
+    if (is_lead_byte(c) && i + 1 < name.size()) {
+      i += 2;  // a second byte 0x5C belongs to its character
+      continue;
+    }
+    if (c < 0x20 || c == 0x7F || c == '\\' || c == '/' || c == ':' || c == '"') return kMessage;
+    ++i;
+  }
+  if (!cp932_to_utf8(name)) return "名前に使えない文字が含まれています";
+  return {};
+}
+
+std::string quote_refusal(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (is_lead_byte(c) && i + 1 < text.size()) {
+      i += 2;
+      continue;
+    }
+    if (c == '"') return "文字列に \" は使えません";
+    ++i;
+  }
+  return {};
+}
+
+}  // namespace kov

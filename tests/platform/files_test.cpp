@@ -1,0 +1,367 @@
+// File channels, records, field and line reading, listings, folder services and their
+// numbered errors.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "support/test_support.h"
+
+using namespace kov;
+using kov::test::crlf;
+using kov::test::golden;
+using kov::test::read_bytes;
+using kov::test::TempDir;
+using kov::test::write_bytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Files : public ::testing::Test {
+ protected:
+  void TearDown() override { abandon_all_files(); }
+  TempDir dir;
+};
+
+int error_of(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const KovError& e) {
+    return e.number;
+  }
+  return 0;
+}
+
+// Sets a file's time of last change to a local date and time.
+void set_mtime(const fs::path& p, int y, int mo, int d, int h, int mi, int s) {
+  std::tm tm{};
+  tm.tm_year = y - 1900;
+  tm.tm_mon = mo - 1;
+  tm.tm_mday = d;
+  tm.tm_hour = h;
+  tm.tm_min = mi;
+  tm.tm_sec = s;
+  tm.tm_isdst = -1;
+  std::time_t t = std::mktime(&tm);
+  struct timespec ts[2] = {{t, 0}, {t, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), ts, 0), 0);
+}
+
+const fs::path kHyo = fs::path(u8"表.SF");  // 表 is 95 5C in cp932
+
+}  // namespace
+
+TEST_F(Files, RecordsAndLinesAreWrittenByteForByteWithCrLf) {
+  open_file("REC.TXT", 1, FileMode::Output);
+  write_record(1, {1.5f, -2, "AB"});
+  write_record(1, {"表計算", 0.5f, 1000000.0f, -0.05f, 32767});
+  write_record(1, {RecordItem::d(1.0 / 3.0), "", 0, -0.0001234567f});
+  print_line(1, "plain text");
+  print_text(1, "a");
+  print_text(1, "b");
+  print_line(1, "");
+  close_file(1);
+  std::string expected = golden("platform/records.txt");
+  std::string actual = read_bytes("REC.TXT");
+  EXPECT_EQ(actual, expected) << kov::test::first_difference(expected, actual);
+}
+
+TEST_F(Files, RecordsReadBackFieldByField) {
+  fs::copy_file(kov::test::golden_path("platform/records.txt"), "REC.TXT");
+  open_file("REC.TXT", 3, FileMode::Input);
+  EXPECT_EQ(read_single_field(3), 1.5f);
+  EXPECT_EQ(read_int_field(3), -2);
+  EXPECT_EQ(read_text_field(3), "AB");
+  EXPECT_EQ(read_text_field(3), "表計算");
+  EXPECT_EQ(read_single_field(3), 0.5f);
+  EXPECT_EQ(read_single_field(3), 1000000.0f);
+  EXPECT_EQ(read_single_field(3), -0.05f);
+  EXPECT_EQ(read_long_field(3), 32767);
+  EXPECT_EQ(read_double_field(3), 0.333333333333333);
+  EXPECT_EQ(read_text_field(3), "");
+  EXPECT_EQ(read_int_field(3), 0);
+  EXPECT_EQ(read_single_field(3), -1.23457e-4f);
+  EXPECT_EQ(read_line(3), "plain text");
+  EXPECT_EQ(read_line(3), "ab");
+  EXPECT_TRUE(at_end_of_file(3));
+  EXPECT_EQ(error_of([] { read_text_field(3); }), file_error::PastEnd);
+  close_file(3);
+}
+
+TEST_F(Files, FieldReadingRules) {
+  fs::copy_file(kov::test::golden_path("platform/fields.txt"), "F.TXT");
+  open_file("F.TXT", 1, FileMode::Input);
+  EXPECT_EQ(read_text_field(1), "quoted, text");  // the rest of the item is dropped
+  EXPECT_EQ(read_text_field(1), "plain text");    // trailing blanks go, inner ones stay
+  EXPECT_EQ(read_single_field(1), 12.0f);         // text after the number is ignored
+  EXPECT_EQ(read_single_field(1), -350.0f);       // a number ends at a blank
+  EXPECT_EQ(read_single_field(1), 7.0f);          // ":" ends a field
+  EXPECT_EQ(read_int_field(1), 31);               // &H1F
+  EXPECT_EQ(read_text_field(1), "last\n with lf");  // the empty line is skipped; a lone LF is data
+  EXPECT_EQ(read_text_field(1), "xy");              // NUL dropped
+  EXPECT_EQ(read_text_field(1), "表");              // 5C as a second byte is no separator
+  EXPECT_TRUE(at_end_of_file(1));                   // Ctrl+Z at the end ends the data
+  EXPECT_EQ(error_of([] { read_single_field(1); }), file_error::PastEnd);
+  close_file(1);
+}
+
+TEST_F(Files, EmptyAndNonNumericFields) {
+  write_bytes("E.TXT", "1,,3\r\na,\r\nb\r\n  ,x\r\n");
+  open_file("E.TXT", 1, FileMode::Input);
+  EXPECT_EQ(read_text_field(1), "1");
+  EXPECT_EQ(error_of([] { read_single_field(1); }), file_error::NotANumber);  // the empty item
+  EXPECT_EQ(read_int_field(1), 3);
+  EXPECT_EQ(read_text_field(1), "a");
+  EXPECT_EQ(read_text_field(1), "");  // after "," the line end closes an empty field
+  EXPECT_EQ(read_text_field(1), "b");
+  EXPECT_EQ(error_of([] { read_single_field(1); }), file_error::NotANumber);
+  EXPECT_EQ(error_of([] { read_single_field(1); }), file_error::NotANumber);  // "x"
+  close_file(1);
+
+  write_bytes("N.TXT", "40000,-.5,1.5D3,-\r\n");
+  open_file("N.TXT", 1, FileMode::Input);
+  EXPECT_EQ(error_of([] { read_int_field(1); }), file_error::Overflow);
+  EXPECT_EQ(read_single_field(1), -0.5f);
+  EXPECT_EQ(read_double_field(1), 1500.0);
+  EXPECT_EQ(error_of([] { read_single_field(1); }), file_error::NotANumber);  // a sign alone
+  close_file(1);
+}
+
+TEST_F(Files, LineReadingRules) {
+  fs::copy_file(kov::test::golden_path("platform/lines.txt"), "L.TXT");
+  open_file("L.TXT", 1, FileMode::Input);
+  std::vector<std::string> lines;
+  while (!at_end_of_file(1)) lines.push_back(read_line(1));
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three\nstill three", "", "  blanks kept  ",
+                                             "mid\x1az", "last without end"}));
+  EXPECT_EQ(error_of([] { read_line(1); }), file_error::PastEnd);
+  close_file(1);
+}
+
+TEST_F(Files, LineLengthLimit) {
+  write_bytes("LONG.TXT", std::string(32767, 'a') + "\r\n" + std::string(32768, 'b') + "\r\n");
+  open_file("LONG.TXT", 1, FileMode::Input);
+  EXPECT_EQ(read_line(1).size(), 32767u);
+  EXPECT_EQ(error_of([] { read_line(1); }), file_error::LineTooLong);
+  close_file(1);
+}
+
+TEST_F(Files, AppendAndNewOutput) {
+  open_file("A.TXT", 1, FileMode::Append);  // created when missing
+  print_line(1, "1");
+  close_file(1);
+  open_file("A.TXT", 1, FileMode::Append);
+  print_line(1, "2");
+  close_file(1);
+  EXPECT_EQ(read_bytes("A.TXT"), crlf({"1", "2"}));
+  EXPECT_EQ(error_of([] { open_file("a.txt", 1, FileMode::NewOutput); }), file_error::Exists);
+  open_file("A.TXT", 1, FileMode::Output);  // emptied
+  close_file(1);
+  EXPECT_EQ(read_bytes("A.TXT"), "");
+}
+
+TEST_F(Files, NamesResolveCaseBlind) {
+  write_bytes("COVER.FNT", "1\r\n");
+  open_file("cover.fnt", 1, FileMode::Output);  // replaces the file, no second file
+  print_line(1, "2");
+  close_file(1);
+  EXPECT_EQ(read_bytes("COVER.FNT"), "2\r\n");
+  EXPECT_EQ(list_folder("*.*").size(), 3u);
+
+  make_folder("Data");
+  EXPECT_EQ(error_of([] { make_folder("DATA"); }), file_error::Exists);
+  write_bytes("Data/Model.SF", "x\r\n");
+  open_file("DATA\\MODEL.sf", 2, FileMode::Input);
+  EXPECT_EQ(read_line(2), "x");
+  close_file(2);
+  copy_file("data\\model.sf", "data\\COPY.SF");
+  EXPECT_EQ(read_bytes("Data/COPY.SF"), "x\r\n");
+  delete_file("DATA\\model.SF");
+  delete_file("data\\copy.sf");
+  EXPECT_FALSE(fs::exists("Data/Model.SF"));
+  remove_folder("data");
+  EXPECT_FALSE(fs::exists("Data"));
+}
+
+TEST_F(Files, DoubleByteNameWith5CSecondByte) {
+  open_file("表.SF", 1, FileMode::Output);
+  print_line(1, "ok");
+  close_file(1);
+  EXPECT_TRUE(fs::exists(kHyo));
+  auto listed = list_folder("*.SF");
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].name, "表.SF");
+  EXPECT_EQ(listed[0].size, 4u);
+  open_file("表.sf", 1, FileMode::Input);
+  EXPECT_EQ(read_line(1), "ok");
+  close_file(1);
+  delete_file("表.SF");
+  EXPECT_FALSE(fs::exists(kHyo));
+
+  // a folder 表 with a file in it: the real "\" after the character separates
+  make_folder("表");
+  open_file("表\\A.SF", 1, FileMode::Output);
+  close_file(1);
+  EXPECT_TRUE(fs::exists(fs::path(u8"表/A.SF")));
+  ASSERT_EQ(list_folder("表\\*.SF").size(), 1u);
+  EXPECT_EQ(current_folder() + "\\表", program_path(fs::absolute(fs::path(u8"表"))));
+}
+
+TEST_F(Files, ListingOrderDatesAndTimes) {
+  write_bytes("b.SF", "12345");
+  write_bytes("A.sf", "");
+  write_bytes("c.SF", "1");
+  write_bytes("NOTE.TXT", "1");
+  fs::create_directory("X.SF");
+  write_bytes(kHyo, "22");
+  for (auto* n : {"b.SF", "A.sf", "c.SF", "X.SF"}) set_mtime(n, 2024, 3, 5, 6, 7, 8);
+  set_mtime(kHyo, 1999, 12, 31, 23, 59, 58);
+
+  start_listing(1, "*.SF");
+  std::vector<std::string> rows;
+  for (next_entry(1); !listing_at_end(1); next_entry(1)) {
+    rows.push_back(entry_item(1, 0) + "|" + entry_item(1, 1) + "|" + entry_item(1, 2) + "|" + entry_item(1, 3));
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"A.sf|0|2024/03/05|06:07:08", "b.SF|5|2024/03/05|06:07:08",
+                                            "c.SF|1|2024/03/05|06:07:08", "X.SF|0|2024/03/05|06:07:08",
+                                            "表.SF|2|1999/12/31|23:59:58"}));
+  EXPECT_EQ(error_of([] { next_entry(1); }), file_error::PastEnd);
+  EXPECT_EQ(error_of([] { entry_item(1, 0); }), file_error::PastEnd);
+  EXPECT_EQ(error_of([] { start_listing(1, "*.*"); }), file_error::InUse);
+  end_listing(1);
+
+  auto all = list_folder("*.*");
+  ASSERT_EQ(all.size(), 8u);
+  EXPECT_EQ(all[0].name, ".");
+  EXPECT_EQ(all[1].name, "..");
+  EXPECT_TRUE(all[0].is_folder);
+  EXPECT_EQ(all[2].name, "A.sf");
+  EXPECT_EQ(all[6].name, "X.SF");
+  EXPECT_TRUE(all[6].is_folder);
+
+  EXPECT_TRUE(list_folder("MISSING\\*.*").empty());  // a missing folder lists nothing
+  EXPECT_TRUE(list_folder("X.SF\\").empty());         // no name pattern
+  start_listing(16, "MISSING\\*.SF");
+  next_entry(16);
+  EXPECT_TRUE(listing_at_end(16));
+  end_listing(16);
+}
+
+TEST_F(Files, NameMatching) {
+  EXPECT_TRUE(name_matches("a.b.sf", "*.SF"));
+  EXPECT_TRUE(name_matches("NODOT", "*"));
+  EXPECT_TRUE(name_matches("NODOT", "*.*"));
+  EXPECT_FALSE(name_matches("NODOT", "*.?"));
+  EXPECT_TRUE(name_matches(".", "*.*"));
+  EXPECT_TRUE(name_matches("ABC.SF", "a*c.sf"));
+  EXPECT_FALSE(name_matches("ABC.SFX", "*.SF"));
+  // a second byte 0x41 ("A") is not folded: ア (83 41) does not match 83 61
+  EXPECT_FALSE(name_matches("\x83\x61", "\x83\x41"));
+}
+
+TEST_F(Files, ReplaceByRenameKeepsTheOldFileUntilClosed) {
+  write_bytes("M.SF", "old\r\n");
+  open_file("M.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);
+  print_line(1, "new");
+  EXPECT_EQ(read_bytes("M.SF"), "old\r\n");
+  abandon_all_files();  // a failed run: the old version stays, no temporary is left
+  EXPECT_EQ(read_bytes("M.SF"), "old\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+
+  open_file("m.sf", 1, FileMode::Output, WriteSafety::ReplaceByRename);
+  write_record(1, {"new", 1});
+  close_file(1);
+  EXPECT_EQ(read_bytes("M.SF"), "\"new\",1\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+
+  open_file("NEW.SF", 2, FileMode::NewOutput, WriteSafety::ReplaceByRename);
+  print_line(2, "x");
+  close_file(2);
+  EXPECT_EQ(read_bytes("NEW.SF"), "x\r\n");
+}
+
+TEST_F(Files, NumberedErrorsOnTheirCauses) {
+  write_bytes("HERE.TXT", "x\r\n");
+  fs::create_directory("DIR");
+  write_bytes("DIR/IN.TXT", "x");
+  const std::string long_name(261, 'a');
+  struct Case {
+    const char* what;
+    std::function<void()> f;
+    int number;
+  } cases[] = {
+      {"input of a missing file", [] { open_file("NONE.TXT", 1, FileMode::Input); }, file_error::Missing},
+      {"delete a missing file", [] { delete_file("NONE.TXT"); }, file_error::Missing},
+      {"file number 0", [] { open_file("HERE.TXT", 0, FileMode::Input); }, file_error::BadNumber},
+      {"file number 256", [] { open_file("HERE.TXT", 256, FileMode::Input); }, file_error::BadNumber},
+      {"listing number 17", [] { start_listing(17, "*.*"); }, file_error::BadNumber},
+      {"close a closed file", [] { close_file(9); }, file_error::NotOpen},
+      {"read a closed file", [] { read_line(9); }, file_error::NotOpen},
+      {"next entry without a listing", [] { next_entry(2); }, file_error::NotOpen},
+      {"a folder opened as a file", [] { open_file("DIR", 1, FileMode::Input); }, file_error::AccessDenied},
+      {"a folder written as a file", [] { open_file("dir", 1, FileMode::Output); }, file_error::AccessDenied},
+      {"a folder deleted as a file", [] { delete_file("DIR"); }, file_error::AccessDenied},
+      {"make a present folder", [] { make_folder("DIR"); }, file_error::Exists},
+      {"remove a folder that is not empty", [] { remove_folder("DIR"); }, file_error::Failed},
+      {"remove a missing folder", [] { remove_folder("NODIR"); }, file_error::Missing},
+      {"copy onto a present file, refused", [] { copy_file("HERE.TXT", "DIR\\IN.TXT", true); },
+       file_error::Exists},
+      {"copy a missing file", [] { copy_file("NONE.TXT", "X.TXT"); }, file_error::Missing},
+      {"a name that is not cp932", [] { open_file("A\x81", 1, FileMode::Output); }, file_error::BadName},
+      {"a reserved character", [] { open_file("A?.TXT", 1, FileMode::Output); }, file_error::BadName},
+      {"a file path over 260 bytes", [&] { open_file(long_name, 1, FileMode::Output); }, file_error::BadName},
+      {"a folder path over 260 bytes", [&] { make_folder(long_name); }, file_error::FolderPathTooLong},
+      {"output into a missing folder", [] { open_file("NODIR\\X.TXT", 1, FileMode::Output); },
+       file_error::Missing},
+  };
+  for (auto& c : cases) EXPECT_EQ(error_of(c.f), c.number) << c.what;
+  EXPECT_FALSE(fs::exists("X.TXT"));
+  EXPECT_EQ(read_bytes("DIR/IN.TXT"), "x");
+
+  open_file("HERE.TXT", 5, FileMode::Input);
+  EXPECT_EQ(error_of([] { open_file("HERE.TXT", 5, FileMode::Input); }), file_error::InUse);
+  EXPECT_EQ(error_of([] { delete_file("here.txt"); }), file_error::InUse);
+  EXPECT_EQ(error_of([] { print_line(5, "x"); }), file_error::PastEnd);  // not open for output
+  close_file(5);
+  open_file("OUT.TXT", 6, FileMode::Output);
+  EXPECT_EQ(error_of([] { read_line(6); }), file_error::PastEnd);  // not open for input
+  EXPECT_EQ(error_of([] { open_file("out.txt", 7, FileMode::Output); }), file_error::InUse);
+  close_file(6);
+
+  EXPECT_EQ(free_file_number(), 1);
+  for (int n = 1; n <= kMaxFileNumber; ++n) open_file("HERE.TXT", n, FileMode::Input);
+  EXPECT_EQ(error_of([] { free_file_number(); }), file_error::NoFreeNumber);
+  close_file(4);
+  EXPECT_EQ(free_file_number(), 4);
+  close_all_files();
+  EXPECT_FALSE(file_is_open(1));
+
+  if (::geteuid() != 0) {  // root reads everything
+    write_bytes("LOCKED.TXT", "x");
+    fs::permissions("LOCKED.TXT", fs::perms::none);
+    EXPECT_EQ(error_of([] { open_file("LOCKED.TXT", 1, FileMode::Input); }), file_error::AccessDenied);
+  }
+}
+
+TEST_F(Files, CopyAndCurrentFolder) {
+  std::string bytes("a\r\nb\0c\x1a", 8);
+  write_bytes("SRC.BIN", bytes);
+  write_bytes("DST.BIN", "older and longer");
+  copy_file("SRC.BIN", "DST.BIN");  // replaces, byte for byte
+  EXPECT_EQ(read_bytes("DST.BIN"), bytes);
+
+  std::string expected = dir.path().string();
+  std::replace(expected.begin(), expected.end(), '/', '\\');
+  EXPECT_EQ(current_folder(), expected);
+  EXPECT_EQ(current_folder("C:"), expected);
+  EXPECT_TRUE(path_exists("src.bin"));
+  EXPECT_FALSE(folder_exists("src.bin"));
+  EXPECT_TRUE(folder_exists(current_folder()));
+  EXPECT_TRUE(path_exists("C:SRC.BIN"));
+}
