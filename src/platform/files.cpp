@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <exception>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -505,7 +506,12 @@ bool file_is_open(int number) {
   return number >= 1 && number <= kMaxFileNumber && channels()[number].open;
 }
 
-void close_file(int number) { finish(channel(number), true); }
+void close_file(int number) {
+  Channel& c = channel(number);
+  finish(c, !(c.replace && std::uncaught_exceptions() > 0));
+}
+
+void abandon_file(int number) { finish(channel(number), false); }
 
 void close_all_files() {
   std::optional<KovError> first;

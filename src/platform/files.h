@@ -61,8 +61,12 @@ void open_file(const std::string& path, int number, FileMode mode,
 // Lowest free file number (66 when none is free).
 int free_file_number();
 bool file_is_open(int number);
-// Closes the file; an output file opened with ReplaceByRename is renamed into place now.
+// Closes the file; an output file opened with ReplaceByRename is renamed into place now,
+// unless a write to it failed or close_file runs while an exception unwinds the stack (a
+// guard's destructor): then the temporary is dropped and the old file stays.
 void close_file(int number);
+// Closes the file without committing: a ReplaceByRename output is discarded.
+void abandon_file(int number);
 // Closes every open file (as close_file).
 void close_all_files();
 // Drops every open file without committing: a ReplaceByRename output is discarded and the

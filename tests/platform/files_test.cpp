@@ -280,6 +280,26 @@ TEST_F(Files, ReplaceByRenameKeepsTheOldFileUntilClosed) {
   EXPECT_EQ(read_bytes("M.SF"), "\"new\",1\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 
+  open_file("M.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);
+  print_line(1, "half");
+  abandon_file(1);
+  EXPECT_EQ(read_bytes("M.SF"), "\"new\",1\r\n");
+
+  // a guard that closes the file while an error unwinds does not commit the half file
+  struct Guard {
+    ~Guard() { close_file(1); }
+  };
+  try {
+    Guard g;
+    open_file("M.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);
+    print_line(1, "half");
+    throw KovError(58);
+  } catch (const KovError&) {
+  }
+  EXPECT_FALSE(file_is_open(1));
+  EXPECT_EQ(read_bytes("M.SF"), "\"new\",1\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+
   open_file("NEW.SF", 2, FileMode::NewOutput, WriteSafety::ReplaceByRename);
   print_line(2, "x");
   close_file(2);
