@@ -113,16 +113,6 @@ float column_weight(const StrataColumn& st, float b, float bm, float level, floa
 
 }  // namespace
 
-int F_HNT2(float x1, float x2, float y1, float y2, float x, float& y) {
-  if (!(x1 <= x && x <= x2)) return 0;
-  if (x1 == x2) {
-    y = y1;
-  } else {
-    y = single(double(y1) + (double(y2) - y1) * (double(x) - x1) / (double(x2) - x1));
-  }
-  return 1;
-}
-
 SlicePlace F_HNT1(const SliceEdges& e, Circle circle, int kind) {
   SlicePlace p;
   if (e.xl == e.xr) {

@@ -16,7 +16,13 @@ inline float SliceArea = 0;
 
 // Elevation at x of the segment (x1, y1)-(x2, y2): 1 and y when x1 <= x <= x2 (a zero
 // width segment gives y1), else 0 with y unchanged.
-int F_HNT2(float x1, float x2, float y1, float y2, float x, float& y);
+inline int F_HNT2(float x1, float x2, float y1, float y2, float x, float& y) {
+  if (!(x1 <= x && x <= x2)) return 0;
+  y = x1 == x2 ? y1
+               : static_cast<float>(double(y1) + (double(y2) - y1) * (double(x) - x1) /
+                                                     (double(x2) - x1));
+  return 1;
+}
 
 // Ground (top line) and slip-surface elevations at the two edges of a slice.
 struct SliceEdges {
