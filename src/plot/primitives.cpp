@@ -152,8 +152,15 @@ void P_SPLINE(std::vector<float>& x, std::vector<float>& y, int& n, int lineType
   PP_SORT(x, y, n, 0);
   if (n < 1) return;
   const float xn = x[n];
-  float x0 = x[1], y0 = y[1];
   float ys = 0, status = 0;
+  PP_SPLINT(x, y, n, x[1], ys, status);
+  if (status != 0) {
+    // No spline through these points (fewer than 3, more than 500, or two at one x):
+    // joined by straight lines instead of a curve along y = 0.
+    for (int i = 1; i < n; ++i) P_LINE(x[i], y[i], x[i + 1], y[i + 1], lineType, colour);
+    return;
+  }
+  float x0 = x[1], y0 = y[1];
   // Bounded: a step that no longer moves x (very large x) or a count beyond any paper
   // width ends the curve at the last point.
   constexpr int kMaxSteps = 100000;

@@ -209,6 +209,19 @@ TEST_F(Hatching, SplineInStepsOfOneMillimetre) {
   EXPECT_EQ(x[2], 3);
 }
 
+TEST_F(Hatching, PointsWithoutASplineAreJoinedByLines) {
+  // Two points, and two points at one x: straight pieces instead of a curve along y = 0.
+  std::vector<float> x = {0, 2, 0}, y = {0, 7, 5};
+  int n = 2;
+  P_SPLINE(x, y, n, 0, 1);
+  EXPECT_EQ(lines(), (Lines{"0,5,2,7"}));
+  P_OPEN("PRINTER");
+  std::vector<float> cx = {0, 0, 1, 1}, cy = {0, 0, 1, 3};
+  n = 3;
+  P_SPLINE(cx, cy, n, 0, 1);
+  EXPECT_EQ(lines(), (Lines{"0,0,1,1", "1,1,1,3"}));
+}
+
 TEST_F(Hatching, SplineDropsRepeatsAndEndsAtVeryLargeX) {
   std::vector<float> x = {0, 0, 0, 1, 2}, y = {0, 0, 0, 1, 0};
   int n = 4;
