@@ -14,6 +14,7 @@
 #include "support/test_support.h"
 
 using namespace kov;
+using kov::test::error_number;
 using kov::test::crlf;
 using kov::test::golden;
 using kov::test::read_bytes;
@@ -28,15 +29,6 @@ class Files : public ::testing::Test {
   void TearDown() override { abandon_all_files(); }
   TempDir dir;
 };
-
-int error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const KovError& e) {
-    return e.number;
-  }
-  return 0;
-}
 
 // Sets a file's time of last change to a local date and time.
 void set_mtime(const fs::path& p, int y, int mo, int d, int h, int mi, int s) {
@@ -90,7 +82,7 @@ TEST_F(Files, RecordsReadBackFieldByField) {
   EXPECT_EQ(read_line(3), "plain text");
   EXPECT_EQ(read_line(3), "ab");
   EXPECT_TRUE(at_end_of_file(3));
-  EXPECT_EQ(error_of([] { read_text_field(3); }), file_error::PastEnd);
+  EXPECT_EQ(error_number([] { read_text_field(3); }), file_error::PastEnd);
   close_file(3);
 }
 
@@ -107,7 +99,7 @@ TEST_F(Files, FieldReadingRules) {
   EXPECT_EQ(read_text_field(1), "xy");              // NUL dropped
   EXPECT_EQ(read_text_field(1), "表");              // 5C as a second byte is no separator
   EXPECT_TRUE(at_end_of_file(1));                   // Ctrl+Z at the end ends the data
-  EXPECT_EQ(error_of([] { read_single_field(1); }), file_error::PastEnd);
+  EXPECT_EQ(error_number([] { read_single_field(1); }), file_error::PastEnd);
   close_file(1);
 }
 
@@ -115,21 +107,21 @@ TEST_F(Files, EmptyAndNonNumericFields) {
   write_bytes("E.TXT", "1,,3\r\na,\r\nb\r\n  ,x\r\n");
   open_file("E.TXT", 1, FileMode::Input);
   EXPECT_EQ(read_text_field(1), "1");
-  EXPECT_EQ(error_of([] { read_single_field(1); }), file_error::NotANumber);  // the empty item
+  EXPECT_EQ(error_number([] { read_single_field(1); }), file_error::NotANumber);  // the empty item
   EXPECT_EQ(read_int_field(1), 3);
   EXPECT_EQ(read_text_field(1), "a");
   EXPECT_EQ(read_text_field(1), "");  // after "," the line end closes an empty field
   EXPECT_EQ(read_text_field(1), "b");
-  EXPECT_EQ(error_of([] { read_single_field(1); }), file_error::NotANumber);
-  EXPECT_EQ(error_of([] { read_single_field(1); }), file_error::NotANumber);  // "x"
+  EXPECT_EQ(error_number([] { read_single_field(1); }), file_error::NotANumber);
+  EXPECT_EQ(error_number([] { read_single_field(1); }), file_error::NotANumber);  // "x"
   close_file(1);
 
   write_bytes("N.TXT", "40000,-.5,1.5D3,-\r\n");
   open_file("N.TXT", 1, FileMode::Input);
-  EXPECT_EQ(error_of([] { read_int_field(1); }), file_error::Overflow);
+  EXPECT_EQ(error_number([] { read_int_field(1); }), file_error::Overflow);
   EXPECT_EQ(read_single_field(1), -0.5f);
   EXPECT_EQ(read_double_field(1), 1500.0);
-  EXPECT_EQ(error_of([] { read_single_field(1); }), file_error::NotANumber);  // a sign alone
+  EXPECT_EQ(error_number([] { read_single_field(1); }), file_error::NotANumber);  // a sign alone
   close_file(1);
 }
 
@@ -140,7 +132,7 @@ TEST_F(Files, LineReadingRules) {
   while (!at_end_of_file(1)) lines.push_back(read_line(1));
   EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three\nstill three", "", "  blanks kept  ",
                                              "mid\x1az", "last without end"}));
-  EXPECT_EQ(error_of([] { read_line(1); }), file_error::PastEnd);
+  EXPECT_EQ(error_number([] { read_line(1); }), file_error::PastEnd);
   close_file(1);
 }
 
@@ -148,7 +140,7 @@ TEST_F(Files, LineLengthLimit) {
   write_bytes("LONG.TXT", std::string(32767, 'a') + "\r\n" + std::string(32768, 'b') + "\r\n");
   open_file("LONG.TXT", 1, FileMode::Input);
   EXPECT_EQ(read_line(1).size(), 32767u);
-  EXPECT_EQ(error_of([] { read_line(1); }), file_error::LineTooLong);
+  EXPECT_EQ(error_number([] { read_line(1); }), file_error::LineTooLong);
   close_file(1);
 }
 
@@ -160,7 +152,7 @@ TEST_F(Files, AppendAndNewOutput) {
   print_line(1, "2");
   close_file(1);
   EXPECT_EQ(read_bytes("A.TXT"), crlf({"1", "2"}));
-  EXPECT_EQ(error_of([] { open_file("a.txt", 1, FileMode::NewOutput); }), file_error::Exists);
+  EXPECT_EQ(error_number([] { open_file("a.txt", 1, FileMode::NewOutput); }), file_error::Exists);
   open_file("A.TXT", 1, FileMode::Output);  // emptied
   close_file(1);
   EXPECT_EQ(read_bytes("A.TXT"), "");
@@ -175,7 +167,7 @@ TEST_F(Files, NamesResolveCaseBlind) {
   EXPECT_EQ(list_folder("*.*").size(), 3u);
 
   make_folder("Data");
-  EXPECT_EQ(error_of([] { make_folder("DATA"); }), file_error::Exists);
+  EXPECT_EQ(error_number([] { make_folder("DATA"); }), file_error::Exists);
   write_bytes("Data/Model.SF", "x\r\n");
   open_file("DATA\\MODEL.sf", 2, FileMode::Input);
   EXPECT_EQ(read_line(2), "x");
@@ -231,9 +223,9 @@ TEST_F(Files, ListingOrderDatesAndTimes) {
   EXPECT_EQ(rows, (std::vector<std::string>{"A.sf|0|2024/03/05|06:07:08", "b.SF|5|2024/03/05|06:07:08",
                                             "c.SF|1|2024/03/05|06:07:08", "X.SF|0|2024/03/05|06:07:08",
                                             "表.SF|2|1999/12/31|23:59:58"}));
-  EXPECT_EQ(error_of([] { next_entry(1); }), file_error::PastEnd);
-  EXPECT_EQ(error_of([] { entry_item(1, 0); }), file_error::PastEnd);
-  EXPECT_EQ(error_of([] { start_listing(1, "*.*"); }), file_error::InUse);
+  EXPECT_EQ(error_number([] { next_entry(1); }), file_error::PastEnd);
+  EXPECT_EQ(error_number([] { entry_item(1, 0); }), file_error::PastEnd);
+  EXPECT_EQ(error_number([] { start_listing(1, "*.*"); }), file_error::InUse);
   end_listing(1);
 
   auto all = list_folder("*.*");
@@ -340,23 +332,23 @@ TEST_F(Files, NumberedErrorsOnTheirCauses) {
       {"output into a missing folder", [] { open_file("NODIR\\X.TXT", 1, FileMode::Output); },
        file_error::Missing},
   };
-  for (auto& c : cases) EXPECT_EQ(error_of(c.f), c.number) << c.what;
+  for (auto& c : cases) EXPECT_EQ(error_number(c.f), c.number) << c.what;
   EXPECT_FALSE(fs::exists("X.TXT"));
   EXPECT_EQ(read_bytes("DIR/IN.TXT"), "x");
 
   open_file("HERE.TXT", 5, FileMode::Input);
-  EXPECT_EQ(error_of([] { open_file("HERE.TXT", 5, FileMode::Input); }), file_error::InUse);
-  EXPECT_EQ(error_of([] { delete_file("here.txt"); }), file_error::InUse);
-  EXPECT_EQ(error_of([] { print_line(5, "x"); }), file_error::PastEnd);  // not open for output
+  EXPECT_EQ(error_number([] { open_file("HERE.TXT", 5, FileMode::Input); }), file_error::InUse);
+  EXPECT_EQ(error_number([] { delete_file("here.txt"); }), file_error::InUse);
+  EXPECT_EQ(error_number([] { print_line(5, "x"); }), file_error::PastEnd);  // not open for output
   close_file(5);
   open_file("OUT.TXT", 6, FileMode::Output);
-  EXPECT_EQ(error_of([] { read_line(6); }), file_error::PastEnd);  // not open for input
-  EXPECT_EQ(error_of([] { open_file("out.txt", 7, FileMode::Output); }), file_error::InUse);
+  EXPECT_EQ(error_number([] { read_line(6); }), file_error::PastEnd);  // not open for input
+  EXPECT_EQ(error_number([] { open_file("out.txt", 7, FileMode::Output); }), file_error::InUse);
   close_file(6);
 
   EXPECT_EQ(free_file_number(), 1);
   for (int n = 1; n <= kMaxFileNumber; ++n) open_file("HERE.TXT", n, FileMode::Input);
-  EXPECT_EQ(error_of([] { free_file_number(); }), file_error::NoFreeNumber);
+  EXPECT_EQ(error_number([] { free_file_number(); }), file_error::NoFreeNumber);
   close_file(4);
   EXPECT_EQ(free_file_number(), 4);
   close_all_files();
@@ -365,7 +357,7 @@ TEST_F(Files, NumberedErrorsOnTheirCauses) {
   if (::geteuid() != 0) {  // root reads everything
     write_bytes("LOCKED.TXT", "x");
     fs::permissions("LOCKED.TXT", fs::perms::none);
-    EXPECT_EQ(error_of([] { open_file("LOCKED.TXT", 1, FileMode::Input); }), file_error::AccessDenied);
+    EXPECT_EQ(error_number([] { open_file("LOCKED.TXT", 1, FileMode::Input); }), file_error::AccessDenied);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/errors.h"
 #include "screen/date_helpers.h"
+#include "support/test_support.h"
 
 using namespace kov;
 
@@ -42,12 +43,7 @@ TEST(Dates, DayNumbers) {
   int16_t year = 1998, n = 0;
   Q_CHGDATE1(year, 0, 1, 97, n);
   EXPECT_EQ(year, 1998);
-  try {
-    day_number(2086, 9, 18);
-    ADD_FAILURE() << "no overflow";
-  } catch (const KovError& e) {
-    EXPECT_EQ(e.number, 6);
-  }
+  EXPECT_EQ(kov::test::error_number([] { day_number(2086, 9, 18); }), 6);  // past day 32767
 }
 
 TEST(Dates, BackToDates) {

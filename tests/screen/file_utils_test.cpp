@@ -11,6 +11,7 @@
 #include "support/test_support.h"
 
 using namespace kov;
+using kov::test::error_number;
 using kov::test::golden;
 using kov::test::golden_path;
 using kov::test::read_bytes;
@@ -25,15 +26,6 @@ class FileUtils : public ::testing::Test {
   void TearDown() override { abandon_all_files(); }
   TempDir dir;
 };
-
-int error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const KovError& e) {
-    return e.number;
-  }
-  return 0;
-}
 
 int16_t kfile(const std::string& folder, const std::string& base, const std::string& ext) {
   int16_t found = -5;
@@ -68,7 +60,7 @@ TEST_F(FileUtils, SearchListsBaseNamesDatesTimesAndSizes) {
   F_SEARCH("NOWHERE\\", "", "SF", count, names, dates, times, sizes);  // a missing folder: none
   EXPECT_EQ(count, 0);
   start_listing(1, "*.*");  // listing number 1 must be free
-  EXPECT_EQ(error_of([&] { F_SEARCH("", "", "SF", count, names, dates, times, sizes); }), 52);
+  EXPECT_EQ(error_number([&] { F_SEARCH("", "", "SF", count, names, dates, times, sizes); }), 52);
   end_listing(1);
 }
 
@@ -129,18 +121,18 @@ TEST_F(FileUtils, TextCopyAndMove) {
   EXPECT_EQ(read_bytes("DST.TXT"), golden("screen/copy_target.txt"));
 
   write_bytes("OLD.TXT", "keep me");
-  EXPECT_EQ(error_of([] { FCOPY("SRC.TXT", "OLD.TXT"); }), 64);
+  EXPECT_EQ(error_number([] { FCOPY("SRC.TXT", "OLD.TXT"); }), 64);
   EXPECT_EQ(read_bytes("OLD.TXT"), "keep me");
   EXPECT_FALSE(file_is_open(1));  // the source was closed again
-  EXPECT_EQ(error_of([] { FCOPY("NONE.TXT", "NEW.TXT"); }), 63);
+  EXPECT_EQ(error_number([] { FCOPY("NONE.TXT", "NEW.TXT"); }), 63);
 
   FCHG("SRC.TXT", "OLD.TXT");  // over the target, then the source goes
   EXPECT_EQ(read_bytes("OLD.TXT"), golden("screen/copy_target.txt"));
   EXPECT_FALSE(fs::exists("SRC.TXT"));
-  EXPECT_EQ(error_of([] { FCHG("SRC.TXT", "X.TXT"); }), 63);
+  EXPECT_EQ(error_number([] { FCHG("SRC.TXT", "X.TXT"); }), 63);
 
   open_file("DST.TXT", 1, FileMode::Input);  // a caller's file 1 stays open on a refusal
-  EXPECT_EQ(error_of([] { FCOPY("OLD.TXT", "Y.TXT"); }), 52);
+  EXPECT_EQ(error_number([] { FCOPY("OLD.TXT", "Y.TXT"); }), 52);
   EXPECT_TRUE(file_is_open(1));
   close_file(1);
 }
@@ -157,7 +149,7 @@ TEST_F(FileUtils, Counts) {
     EXPECT_EQ(count, c.lines) << c.bytes;
   }
   int16_t count = -1;
-  EXPECT_EQ(error_of([&] { FILE_LINE_COUNT("", "NONE", "TXT", count); }), 63);
+  EXPECT_EQ(error_number([&] { FILE_LINE_COUNT("", "NONE", "TXT", count); }), 63);
   EXPECT_FALSE(file_is_open(5));
 
   HeadlessWindow hw;

@@ -8,19 +8,12 @@
 #include "platform/cp932.h"
 #include "platform/errors.h"
 #include "screen/number_text.h"
+#include "support/test_support.h"
 
 using namespace kov;
+using kov::test::error_number;
 
 namespace {
-
-int error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const KovError& e) {
-    return e.number;
-  }
-  return 0;
-}
 
 std::string utf(const std::string& s) { return cp932_to_utf8_lossy(s); }
 
@@ -176,8 +169,8 @@ TEST(Picture, TextFieldsAndSeveralValues) {
   EXPECT_EQ(format_using("A## B##", {1}), "A 1 B");    // stops at the field with no value
   EXPECT_EQ(format_using("&  &=##.#", {"ab", 2.0f}), "ab  = 2.0");
   EXPECT_EQ(format_picture("text only", 1.5f), "text only");
-  EXPECT_EQ(error_of([] { format_picture("&  &", 1.5f); }), 13);
-  EXPECT_EQ(error_of([] { format_picture_text("##", "x"); }), 13);
+  EXPECT_EQ(error_number([] { format_picture("&  &", 1.5f); }), 13);
+  EXPECT_EQ(error_number([] { format_picture_text("##", "x"); }), 13);
 }
 
 TEST(Val, TextValue) {
@@ -194,7 +187,7 @@ TEST(Val, TextValue) {
   for (auto& c : cases) EXPECT_EQ(text_value(c.text), c.v) << c.text;
   EXPECT_EQ(field_value(" 5x"), 5);
   for (const char* bad : {"", "x", "-", "&H", " .", "+.e5"}) {
-    EXPECT_EQ(error_of([&] { field_value(bad); }), 58) << bad;
+    EXPECT_EQ(error_number([&] { field_value(bad); }), 58) << bad;
   }
   EXPECT_TRUE(starts_with_number(" .5"));
   EXPECT_FALSE(starts_with_number("a1"));
@@ -206,12 +199,12 @@ TEST(Conversions, SixteenBitIntegersAndHex) {
   EXPECT_EQ(to_int16(-2.5), -2);
   EXPECT_EQ(to_int16(32767.4), 32767);
   EXPECT_EQ(to_int16(-32768.5), -32768);  // ties to even
-  EXPECT_EQ(error_of([] { to_int16(32767.5); }), 6);
-  EXPECT_EQ(error_of([] { to_int16(40000); }), 6);
-  EXPECT_EQ(error_of([] { to_int16(std::nan("")); }), 6);
+  EXPECT_EQ(error_number([] { to_int16(32767.5); }), 6);
+  EXPECT_EQ(error_number([] { to_int16(40000); }), 6);
+  EXPECT_EQ(error_number([] { to_int16(std::nan("")); }), 6);
   EXPECT_EQ(to_int16_arg(2.5), 3);
   EXPECT_EQ(to_int16_arg(-2.5), -3);
-  EXPECT_EQ(error_of([] { to_int16_arg(-32768.5); }), 6);
+  EXPECT_EQ(error_number([] { to_int16_arg(-32768.5); }), 6);
   EXPECT_EQ(to_int32(2.5), 2);
   EXPECT_EQ(to_int32_arg(100000.5), 100001);
   EXPECT_TRUE(fits_int16(-32768.4));

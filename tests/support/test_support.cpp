@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/errors.h"
+
 namespace kov::test {
 
 TempDir::TempDir() {
@@ -68,6 +70,15 @@ std::string first_difference(const std::string& e, const std::string& a) {
     return s.substr(b, (n == std::string::npos ? s.size() : n) - b);
   };
   return "line " + std::to_string(line) + ": expected [" + take(e) + "] got [" + take(a) + "]";
+}
+
+int error_number(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const KovError& e) {
+    return e.number;
+  }
+  return 0;
 }
 
 }  // namespace kov::test

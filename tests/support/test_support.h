@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,5 +31,7 @@ std::filesystem::path fixture_path(const std::string& rel);
 std::string crlf(const std::vector<std::string>& lines);
 // A readable diff hint: the first differing line of two byte strings.
 std::string first_difference(const std::string& expected, const std::string& actual);
+// The number of the KovError the call raises, 0 when it raises none.
+int error_number(const std::function<void()>& f);
 
 }  // namespace kov::test
