@@ -160,7 +160,8 @@ CaseOutcome calc_case(CalcModel& model, const CalcCase& cc, CaseObserver* observ
   // Working values that carry over from one slice to the next.
   std::vector<float> top_l(nst + 1, 0.0f), top_r(nst + 1, 0.0f);
   float wl = 0, wr = 0, ysl = 0, ysr = 0;
-  int base = 0;
+  int base = 0, set_no = 0;
+  const SegmentGeometry* used = nullptr;
   float mu = model.mu;
   StrengthTable strength;
   for (int s = 1; s <= 3; ++s) strength.c[s] = model.c[s], strength.phi[s] = model.phi[s];
@@ -183,8 +184,6 @@ CaseOutcome calc_case(CalcModel& model, const CalcCase& cc, CaseObserver* observ
     float gl = nst > 0 ? top_l[nst] : 0, gr = nst > 0 ? top_r[nst] : 0;
 
     // Slip surface at both edges: later segments override earlier ones.
-    const SegmentGeometry* used = nullptr;
-    int set_no = 0;
     for (const SegmentGeometry& g : geo) {
       bool left = g.start <= xl && xl < g.end, right = g.start <= xr && xr <= g.end;
       if (!left && !right) continue;

@@ -35,7 +35,7 @@ float F_FELLENIUS(int n, float P, float Q, const SliceForces& f, ForceSums& s) {
 }
 
 float F_PR(float PFs, float Fs, float sumT, float sumTe, float, float) {
-  float x = single(double(single(double(PFs) - Fs)) * single(double(sumT) + sumTe));
+  float x = single((double(PFs) - Fs) * (double(sumT) + sumTe));
   return single(std::floor(double(x) * 1000 + 0.999) / 1000);
 }
 

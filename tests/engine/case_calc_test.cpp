@@ -6,17 +6,12 @@
 
 #include "engine/case_calc.h"
 #include "platform/program_state.h"
+#include "slip_segment_fixture.h"
 
 namespace kov {
 namespace {
 
-SlipSegment straight(Pt a, Pt b) {
-  SlipSegment s;
-  s.shape = shape::Straight;
-  s.strength_set = 1;
-  s.p1 = a, s.p2 = a, s.p3 = b;
-  return s;
-}
+using test::straight;
 
 // Flat ground at 10 from 0 to 100, c = 10, φ = 30, interval 1.
 CalcModel flat(const std::string& method = "F", float interval = 1) {

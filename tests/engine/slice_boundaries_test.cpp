@@ -5,17 +5,12 @@
 #include <random>
 
 #include "engine/slice_boundaries.h"
+#include "slip_segment_fixture.h"
 
 namespace kov {
 namespace {
 
-SlipSegment straight(Pt a, Pt b) {
-  SlipSegment s;
-  s.shape = shape::Straight;
-  s.strength_set = 1;
-  s.p1 = a, s.p2 = a, s.p3 = b;
-  return s;
-}
+using test::straight;
 
 std::vector<float> evens(int from, int to) {
   std::vector<float> v;
