@@ -408,23 +408,20 @@ std::string program_path(const fs::path& p) {
   return out;
 }
 
-bool path_exists(const std::string& path) {
+namespace {
+bool exists_as(const std::string& path, bool folder) {
   try {
     std::error_code ec;
-    return fs::exists(resolve_path(path, false), ec);
+    fs::file_status st = fs::status(resolve_path(path, folder), ec);
+    return folder ? fs::is_directory(st) : fs::exists(st);
   } catch (const KovError&) {
     return false;
   }
 }
+}  // namespace
 
-bool folder_exists(const std::string& path) {
-  try {
-    std::error_code ec;
-    return fs::is_directory(resolve_path(path, true), ec);
-  } catch (const KovError&) {
-    return false;
-  }
-}
+bool path_exists(const std::string& path) { return exists_as(path, false); }
+bool folder_exists(const std::string& path) { return exists_as(path, true); }
 
 // ---- Channels ----
 

@@ -61,8 +61,15 @@ int find_listed(const std::string& folder, const std::string& base_name, const s
   return 0;
 }
 
-void copy_lines(int from, int to) {
-  while (!at_end_of_file(from)) print_line(to, read_line(from));
+// Copies a text file line by line through the given file numbers.
+void copy_text(const std::string& source, const std::string& target, int from, int to, FileMode target_mode) {
+  with_files({from, to}, [&] {
+    open_file(source, from, FileMode::Input);
+    open_file(target, to, target_mode);
+    while (!at_end_of_file(from)) print_line(to, read_line(from));
+    close_file(from);
+    close_file(to);
+  });
 }
 
 }  // namespace
@@ -122,23 +129,11 @@ void F_KFILE2(const std::string& folder, const std::string& file_name, int16_t& 
 }
 
 void FCOPY(const std::string& source, const std::string& target) {
-  with_files({1, 2}, [&] {
-    open_file(source, 1, FileMode::Input);
-    open_file(target, 2, FileMode::NewOutput);
-    copy_lines(1, 2);
-    close_file(1);
-    close_file(2);
-  });
+  copy_text(source, target, 1, 2, FileMode::NewOutput);
 }
 
 void FCHG(const std::string& source, const std::string& target) {
-  with_files({20, 6}, [&] {
-    open_file(source, 20, FileMode::Input);
-    open_file(target, 6, FileMode::Output);
-    copy_lines(20, 6);
-    close_file(20);
-    close_file(6);
-  });
+  copy_text(source, target, 20, 6, FileMode::Output);
   delete_file(source);
 }
 

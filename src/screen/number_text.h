@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "platform/file_numbers.h"  // number_text, trimmed_number_text, record_line, text_value, ...
 
@@ -51,22 +50,9 @@ std::string format_picture(std::string_view picture, double v) = delete;
 std::string format_picture_d(std::string_view picture, double v);
 std::string format_picture_text(std::string_view picture, std::string_view text);
 
-// One value of format_using: a text, a single, an integer or (asked for) a double.
-struct UsingItem {
-  UsingItem(const char* s) : value(std::string_view(s)) {}
-  UsingItem(std::string_view s) : value(s) {}
-  UsingItem(const std::string& s) : value(std::string_view(s)) {}
-  UsingItem(float v) : value(v) {}
-  UsingItem(int v) : value(v) {}
-  UsingItem(short v) : value(static_cast<int>(v)) {}
-  UsingItem(double) = delete;
-  static UsingItem d(double v) {
-    UsingItem u(0);
-    u.value = v;
-    return u;
-  }
-  std::variant<std::string_view, float, int, double> value;
-};
+// One value of format_using: a text, a single, an integer or (asked for) a double,
+// UsingItem::d(x), as in a comma record.
+using UsingItem = RecordItem;
 // A picture with several fields, filled from the items in order; the picture is reused
 // when the items outnumber its fields. A number for a text field, or a text for a number
 // field, raises error 13.
