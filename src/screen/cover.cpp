@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/program_state.h"
 #include "platform/window.h"
+#include "screen/file_utils.h"
 
 namespace kov {
 
@@ -30,7 +31,11 @@ const std::string kCoverFile = "COVER.FNT";
 
 }  // namespace
 
-bool cover_file_exists() { return path_exists(kCoverFile) && !folder_exists(kCoverFile); }
+bool cover_file_exists() {
+  int16_t found = 0;
+  F_KFILE("", "", "COVER", "FNT", found);
+  return found != 0;
+}
 
 int read_cover_area() {
   int n = free_file_number();

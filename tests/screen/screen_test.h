@@ -101,4 +101,16 @@ class RecordingWindow {
   Window* previous_;
 };
 
+inline std::string text_of(const Snapshot& s, int col, int row, std::size_t len) {
+  return s.text(col, row, static_cast<int>(len));
+}
+inline std::string text_of(const Window& w, int col, int row, std::size_t len) {
+  return txt(w, col, row, static_cast<int>(len));
+}
+
 }  // namespace kov::test
+
+// The screen (a Window or a Snapshot) shows the cp932 text `expected` at (col, row).
+#define EXPECT_SHOWS(screen, col, row, expected)                                                  \
+  EXPECT_EQ(::kov::test::text_of(screen, col, row, std::string(expected).size()),               \
+            ::kov::test::utf(expected))
