@@ -1,0 +1,77 @@
+// The folder chooser.
+#include "screen/folder_chooser.h"
+
+#include <algorithm>
+
+#include "platform/files.h"
+#include "platform/window.h"
+#include "screen/cover.h"
+#include "screen/data_folder_menu.h"
+#include "screen/folder_paths.h"
+#include "screen/list_chooser.h"
+#include "screen/string_helpers.h"
+
+namespace kov {
+
+namespace {
+constexpr int kRows = 1000;
+const std::string kDeleteTitle = "削除フォルダの選択";
+}  // namespace
+
+void FOLDAR_IO(const std::string& title, const std::string& drive, std::string& listed, std::string& chosen,
+               const std::vector<std::string>& hidden) {
+  Window& w = win();
+  std::vector<std::string> hidden_keys;
+  for (const auto& h : hidden) hidden_keys.push_back(upper_ascii(trim_blanks(h)));
+
+  const std::vector<std::string> headers = {"", " フ ォ ル ダ 名 ", " 作成日時", " 作成時刻"};
+  const std::vector<std::string> pictures = {"", " &" + std::string(52, ' ') + "& ", " &        & ", " &        & "};
+  int start_row = 0;
+  for (;;) {
+    w.cls();
+    w.color(7, 2);
+    COVERSCREEN();
+    listed = current_folder(drive);
+    if (listed.empty() || listed.back() != '\\') listed += "\\";
+
+    CellTable cells(1);
+    for (const auto& e : list_folder(listed + "*.*")) {
+      std::string name = trim_blanks(e.name);
+      if (name.find('.') != std::string::npos) continue;
+      if (std::find(hidden_keys.begin(), hidden_keys.end(), upper_ascii(name)) != hidden_keys.end()) continue;
+      if (static_cast<int>(cells.size()) > kRows) break;
+      cells.push_back({"", name, e.date, e.time});
+    }
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+      if (cells[i][1] + "\\" == chosen) {
+        start_row = static_cast<int>(i);
+        break;
+      }
+    }
+
+    w.cls();
+    w.color(7);
+    w.print_at(10, 2, title + "   < " + listed + " > ");
+    int row = start_row;
+    INP_COLUMS(3, 4, 3, 10, kRows, 6, headers, pictures, cells, row);
+    start_row = row;
+    const std::string name = row >= 1 && row < static_cast<int>(cells.size()) ? cells[row][1] : "";
+    if (!name.empty()) {
+      chosen = name + "\\";
+      return;
+    }
+    if (title == kDeleteTitle) {
+      chosen.clear();
+      return;
+    }
+    show_notice("フォルダーを指定してください", 3, 2);
+  }
+}
+
+void F_DRVGET(const std::string& path, std::string& name) {
+  std::vector<std::string> parts = split_path(path);
+  // k backslashes give k + 1 parts; the name is part k (the last but one).
+  name = parts.size() >= 2 ? parts[parts.size() - 2] : "";
+}
+
+}  // namespace kov

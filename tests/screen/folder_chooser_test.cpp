@@ -1,0 +1,192 @@
+// The folder chooser and the folder path helpers.
+#include "screen/folder_chooser.h"
+
+#include <filesystem>
+
+#include "platform/files.h"
+#include "platform/program_state.h"
+#include "screen/folder_paths.h"
+#include "screen/key_names.h"
+#include "screen_test.h"
+#include "support/test_support.h"
+
+namespace kov::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FolderChooser : public ScreenTest {
+ protected:
+  std::string choose(const std::string& title, std::string chosen, std::vector<std::string> keys,
+                     const std::vector<std::string>& hidden = {}) {
+    rw.reset();
+    rw = std::make_unique<RecordingWindow>(std::move(keys));
+    KEY_DEF(0, {});
+    FOLDAR_IO(title, "", listed, chosen, hidden);
+    return chosen;
+  }
+  const Snapshot& list() { return rw->waits().front(); }
+  TempDir dir;
+  std::unique_ptr<RecordingWindow> rw;
+  std::string listed;
+};
+
+TEST_F(FolderChooser, ListsSubFoldersWithTheirDateAndTime) {
+  fs::create_directory("WORK");
+  fs::create_directory("DATA");
+  fs::create_directory("OLD.BAK");             // a dot: not a folder here
+  write_bytes("NOEXT", "x");                   // no dot: listed like a folder
+  write_bytes("file.txt", "x");
+  EXPECT_EQ(choose("KOV フォルダー選択", "", {"DOWN", "ESC"}), "NOEXT\\");  // ESC chooses as RET does
+  EXPECT_EQ(listed, current_folder() + "\\");
+  const Snapshot& s = list();
+  EXPECT_EQ(s.text(10, 2, 18 + 5), utf("KOV フォルダー選択   < "));
+  EXPECT_EQ(s.text(4, 4, 4), " NO.");
+  EXPECT_EQ(s.text(10, 4, 16), utf(" フ ォ ル ダ 名 "));
+  EXPECT_EQ(s.text(66, 4, 9), utf(" 作成日時"));
+  EXPECT_EQ(s.text(9, 5, 6), " DATA ");
+  EXPECT_EQ(s.text(9, 6, 6), " NOEXT");
+  EXPECT_EQ(s.text(9, 7, 6), " WORK ");
+  EXPECT_EQ(s.text(9, 8, 6), "      ");
+  auto entries = list_folder("DATA");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(s.text(65, 5, 11), " " + entries[0].date);
+  EXPECT_EQ(s.text(77, 5, 9), " " + entries[0].time);
+  EXPECT_EQ(s.color(10, 5), 14);  // row colour 6, the current row 14
+  EXPECT_EQ(s.color(10, 6), 6);
+}
+
+TEST_F(FolderChooser, StartingRowNeedsAnExactMatch) {
+  for (const char* d : {"A", "B", "C"}) fs::create_directory(d);
+  EXPECT_EQ(choose("t", "C\\", {"RET"}), "C\\");
+  EXPECT_EQ(choose("t", "c\\", {"RET"}), "A\\");
+  EXPECT_EQ(choose("t", "C", {"RET"}), "A\\");
+  EXPECT_EQ(choose("t", "", {"RET"}), "A\\");
+}
+
+TEST_F(FolderChooser, EmptyRowUnderTheDeletionTitleChoosesNothing) {
+  fs::create_directory("A");
+  listed = "stale";
+  EXPECT_EQ(choose("削除フォルダの選択", "A\\", {"DOWN", "RET"}), "");
+  EXPECT_EQ(listed, current_folder() + "\\");
+}
+
+TEST_F(FolderChooser, EmptyRowUnderOtherTitlesAsksForAFolderAndListsAgain) {
+  // No sub-folder at all: the message comes, then the list again, until the script ends.
+  EXPECT_THROW(choose("KOV フォルダー選択", "", {"RET", "x", "SUP", "RET", "x"}), ScriptExhausted);
+  const auto& w = rw->waits();
+  ASSERT_GE(w.size(), 4u);
+  EXPECT_EQ(w[1].text(0, 2, 28 + 15), utf("フォルダーを指定してください[Hit Enter key]"));
+  EXPECT_EQ(w[1].color(0, 2), 3);
+  EXPECT_EQ(w[1].color(28, 2), 2);
+  EXPECT_EQ(w[2].text(4, 5, 4), "   1");  // listed again; the cursor where it was chosen
+  // A folder made meanwhile is listed in the next pass.
+  fs::create_directory("NEW");
+  EXPECT_EQ(choose("KOV フォルダー選択", "", {"DOWN", "RET", "x", "UP", "RET"}), "NEW\\");
+}
+
+TEST_F(FolderChooser, HiddenFoldersAreNotOffered) {
+  for (const char* d : {"DATA", "WORK", "設計基準"}) fs::create_directory(host_path(d));
+  EXPECT_EQ(choose("削除フォルダの選択", "", {"DOWN", "RET"}, {"設計基準", "data"}), "");
+  EXPECT_EQ(list().text(9, 5, 6), " WORK ");
+}
+
+TEST_F(FolderChooser, LastFolderNameOfAPath) {
+  struct Case {
+    const char* path;
+    const char* name;
+  } cases[] = {{"DATA\\", "DATA"},          {"DATA", ""},
+               {"", ""},                    {"\\home\\kov\\WORK\\", "WORK"},
+               {"C:\\WORK\\DATA", "WORK"},  {"DATA\\\\", ""},
+               {" DATA \\", "DATA"},        {"表示\\", "表示"},  // 0x5C as a second byte does not split
+               {"能力\\ソフト\\", "ソフト"}};
+  for (const auto& c : cases) {
+    std::string name = "old";
+    F_DRVGET(c.path, name);
+    EXPECT_EQ(utf(name), utf(c.name)) << utf(c.path);
+  }
+}
+
+TEST_F(FolderChooser, PathSplitting) {
+  struct Case {
+    const char* path;
+    const char* folder;
+    const char* name;
+  } cases[] = {{"C:\\WORK\\A.SF", "C:\\WORK\\", "A.SF"}, {"A.SF", "", "A.SF"},
+               {"C:\\WORK\\", "C:\\WORK\\", ""},         {"C:\\ WORK \\A.SF", "C:\\WORK\\", "A.SF"},
+               {"", "", ""},                             {"表\\十.SF", "表\\", "十.SF"}};
+  for (const auto& c : cases) {
+    std::string folder = "x", name = "y";
+    DR_FS(c.path, folder, name);
+    EXPECT_EQ(utf(folder), utf(c.folder)) << utf(c.path);
+    EXPECT_EQ(utf(name), utf(c.name)) << utf(c.path);
+  }
+}
+
+TEST_F(FolderChooser, FileExistenceByFullPathLeavesTheDataFolderAlone) {
+  fs::create_directory("W");
+  write_bytes("W/Model.sf", "x");
+  DataFolder = "DATA\\";
+  int16_t flag = 0;
+  F_KFILE3("W\\MODEL.SF", flag);
+  EXPECT_EQ(flag, 1);
+  F_KFILE3("W\\OTHER.SF", flag);
+  EXPECT_EQ(flag, 0);
+  F_KFILE3("W\\Model", flag);
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(DataFolder, "DATA\\");
+}
+
+TEST_F(FolderChooser, CopyByNameCopiesOrMoves) {
+  write_bytes("a.txt", "one\r\n");
+  FCOPYNAME("a.txt", "b.txt", "r");  // lower case: a copy
+  EXPECT_EQ(read_bytes("b.txt"), "one\r\n");
+  EXPECT_TRUE(fs::exists("a.txt"));
+  write_bytes("a.txt", "two\r\n");
+  FCOPYNAME("A.TXT", "b.txt", "R");  // replaces, then deletes the source
+  EXPECT_EQ(read_bytes("b.txt"), "two\r\n");
+  EXPECT_FALSE(fs::exists("a.txt"));
+  FCOPYNAME("missing.txt", "c.txt", "");
+  EXPECT_FALSE(fs::exists("c.txt"));
+}
+
+TEST_F(FolderChooser, SubFolderTestComparesFullPathsCaseBlind) {
+  fs::create_directory("Data");
+  const std::string cur = current_folder();
+  struct Case {
+    std::string path;
+    int flag;
+  } cases[] = {{cur + "\\DATA\\", 1}, {cur + "\\data\\", 1}, {cur + "\\Data", 0}, {"Data\\", 0},
+               {cur + "\\Other\\", 0}};
+  for (const auto& c : cases) {
+    int16_t flag = 7;
+    DR_DFFERENCE(c.path, flag);
+    EXPECT_EQ(flag, c.flag) << c.path;
+  }
+}
+
+TEST_F(FolderChooser, MakeFolderToleratesAnExistingOne) {
+  HeadlessWindow hw;
+  fs::create_directory("HAVE");
+  MAKE_FOLDER("HAVE");
+  MAKE_FOLDER("NEW");
+  EXPECT_TRUE(fs::is_directory("NEW"));
+  EXPECT_EQ(row_utf8(hw.window(), 0), "");
+}
+
+TEST_F(FolderChooser, MakeFolderShowsAnyOtherFailureAndGivesItOn) {
+  HeadlessWindow hw({"RET"});
+  try {
+    MAKE_FOLDER("MISSING\\SUB");
+    FAIL() << "no error";
+  } catch (const KovError& e) {
+    EXPECT_EQ(e.number, 63);
+  }
+  EXPECT_EQ(row_utf8(hw.window(), 1), " DR$ = <MISSING\\SUB>");
+  EXPECT_EQ(row_utf8(hw.window(), 2), " <12> ERROR =  63");
+  EXPECT_EQ(row_utf8(hw.window(), 3), utf(" HIT ENTER KEY( このエラー番号を教えて下さい )"));
+  EXPECT_EQ(hw.backend().script_left(), 0u);
+}
+
+}  // namespace
+}  // namespace kov::test
