@@ -1,0 +1,31 @@
+// Helpers shared by the model-file and work-file readers and writers.
+#pragma once
+
+#include <string>
+
+#include "engine/slope_model.h"
+#include "platform/errors.h"
+
+namespace kov::record_io {
+
+// A file that is not what this program writes; reason in Japanese.
+struct BadFile {
+  std::string reason;
+};
+
+// Closes a channel on every way out (a replace-by-rename output left by an error is
+// dropped by the file service since its write failed).
+struct ChannelGuard {
+  int number = 0;
+  ~ChannelGuard();
+};
+
+// Reads "x, y" number pairs up to and including the terminator entry; more than 600
+// points throw BadFile rather than reading the rest out of step.
+Polyline read_points(int ch);
+// An integer item within lo..hi, else BadFile "<what>が範囲外です".
+int read_count(int ch, int lo, int hi, const char* what);
+// The reason a file error gives, in Japanese.
+std::string reason_of(const KovError& e);
+
+}  // namespace kov::record_io

@@ -1,0 +1,269 @@
+// The slope model file: bytes written, reading back, unit warnings and bad files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/model_file.h"
+#include "model_fixture.h"
+#include "platform/cp932.h"
+#include "platform/headless/headless.h"
+#include "support/test_support.h"
+
+using namespace kov;
+using namespace kov::test;
+
+namespace {
+
+class ModelFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_program_state();
+    golden_clock_and_units();
+  }
+  void TearDown() override {
+    set_fixed_clock(std::nullopt);
+    reset_program_state();
+  }
+  HeadlessWindow hw;
+  TempDir dir;
+};
+
+// The golden file with line `index` (0-based) replaced.
+std::string with_line(std::string bytes, int index, const std::string& line) {
+  std::size_t start = 0;
+  for (int i = 0; i < index; ++i) start = bytes.find("\r\n", start) + 2;
+  std::size_t end = bytes.find("\r\n", start);
+  return bytes.replace(start, end - start, line);
+}
+
+}  // namespace
+
+TEST_F(ModelFile, WritesTheModelAndItsBackupByteForByte) {
+  SlopeModel m = test1_model();
+  ModelFileResult r = write_model_file("", m, ModelFileTarget::Own);
+  ASSERT_TRUE(r.ok) << r.error;
+  r = write_model_file("", m, ModelFileTarget::Backup);
+  ASSERT_TRUE(r.ok) << r.error;
+  const std::string expected = golden("engine/TEST1.SF");
+  EXPECT_EQ(read_bytes("TEST1.SF"), expected) << first_difference(expected, read_bytes("TEST1.SF"));
+  EXPECT_EQ(read_bytes("BACKUP.FDT"), expected) << first_difference(expected, read_bytes("BACKUP.FDT"));
+  EXPECT_EQ(win().row_text(0, 0, 11), "FILE OUT(3)");
+  EXPECT_EQ(win().row_text(1, 0, 30), "DATE(26/12/14)  TIME(09:05:03)");
+  // Nothing but the two files is left in the folder (the rename leaves no temporary).
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);
+}
+
+TEST_F(ModelFile, ReadsBackWhatWasWritten) {
+  write_bytes("TEST1.SF", golden("engine/TEST1.SF"));
+  write_bytes("BACKUP.FDT", golden("engine/TEST1.SF"));
+  SlopeModel m;
+  m.name = "TEST1";
+  ModelFileResult r = read_model_file("", m, ModelFileTarget::Own);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.warning, "");
+  EXPECT_EQ(m, test1_model());
+
+  // From the model's own file the chosen name stays; from the backup line 2 names it.
+  write_bytes("OTHER.SF", golden("engine/TEST1.SF"));
+  SlopeModel other;
+  other.name = "OTHER";
+  ASSERT_TRUE(read_model_file("", other, ModelFileTarget::Own).ok);
+  EXPECT_EQ(other.name, "OTHER");
+  other.name = "OTHER";
+  ASSERT_TRUE(read_model_file("", other, ModelFileTarget::Backup).ok);
+  EXPECT_EQ(other.name, "TEST1");
+}
+
+TEST_F(ModelFile, UnitWarnings) {
+  const std::string file = golden("engine/TEST1.SF");
+  struct Case {
+    const char* what;
+    const char* flag;
+    const char* selector;
+    std::string line3;
+    float gamma_t;
+    std::string warning;
+  };
+  const std::string unit_differs = "単位系が異なりますが、続けますか？";
+  const std::string factor_differs = "ＳＩ単位系ですが変換率が異なります。続けますか？";
+  const std::string may_differ = "単位系が異なる可能性があります。続けますか？";
+  const Case cases[] = {
+      {"same units", "Y", "1", R"("26/12/14","09:05:03","Y/1/1/ 1.5/-2")", 18, ""},
+      {"program in tf", "N", "1", R"("26/12/14","09:05:03","Y/1/1/ 1.5/-2")", 18, unit_differs},
+      {"other SI factor", "Y", " 2", R"("26/12/14","09:05:03","Y/1/1/ 1.5/-2")", 18, factor_differs},
+      {"both differ: the factor wins", "N", "2", R"("26/12/14","09:05:03","Y/1/1/ 1.5/-2")", 18, factor_differs},
+      {"tf file, other factor", "N", "2", R"("26/12/14","09:05:03","N/1/1/ 0/ 0")", 18, ""},
+      {"no unit information, SI, gamma 18", "Y", "1", R"("26/12/14","09:05:03","")", 18, ""},
+      {"no unit information, SI, gamma 1.8", "Y", "1", R"("26/12/14","09:05:03","")", 1.8f, may_differ},
+      {"no unit information, SI, gamma 4", "Y", "1", R"("26/12/14","09:05:03","")", 4, ""},
+      {"no unit information, tf, gamma 4", "N", "1", R"("26/12/14","09:05:03","")", 4, may_differ},
+      {"no unit information, tf, gamma 1.8", "N", "1", R"("26/12/14","09:05:03","")", 1.8f, ""},
+  };
+  for (const Case& k : cases) {
+    std::string bytes = with_line(file, 2, k.line3);
+    bytes = with_line(bytes, 12, k.gamma_t == 18 ? "18,8,19" : k.gamma_t == 4 ? "4,8,19" : "1.8,8,19");
+    write_bytes("TEST1.SF", bytes);
+    SiFlag = k.flag;
+    SiFactorSel = k.selector;
+    SlopeModel m;
+    m.name = "TEST1";
+    ModelFileResult r = read_model_file("", m, ModelFileTarget::Own);
+    ASSERT_TRUE(r.ok) << k.what << ": " << r.error;
+    EXPECT_EQ(r.warning, k.warning) << k.what;
+  }
+  // Without unit information: the program's units, no range, no carried values.
+  SiFlag = "N";
+  SiFactorSel = "3";
+  write_bytes("TEST1.SF", with_line(file, 2, R"("26/12/14","09:05:03","")"));
+  SlopeModel m;
+  m.name = "TEST1";
+  ASSERT_TRUE(read_model_file("", m, ModelFileTarget::Own).ok);
+  EXPECT_EQ(m.unit_flag, "N");
+  EXPECT_EQ(m.unit_selector, "3");
+  EXPECT_EQ(m.calc_range, "");
+  EXPECT_EQ(m.carried1, 0);
+  EXPECT_EQ(m.carried2, 0);
+  // A shorter unit information leaves the missing items empty.
+  write_bytes("TEST1.SF", with_line(file, 2, R"("26/12/14","09:05:03","Y/2")"));
+  ASSERT_TRUE(read_model_file("", m, ModelFileTarget::Own).ok);
+  EXPECT_EQ(m.unit_selector, "2");
+  EXPECT_EQ(m.calc_range, "");
+  EXPECT_EQ(m.carried1, 0);
+}
+
+TEST_F(ModelFile, PointListEdges) {
+  SlopeModel m = test1_model();
+  // Cut only: the natural top line is written and read back (and taken as the surface).
+  m.fill_switch = 2;
+  m.cut_switch = 1;
+  m.strata = 2;
+  m.stratum[2].top = line_of({{0, 10}, {30, 10}, {100, 15}});
+  m.surface = line_of({{0, 8}, {100, 8}});
+  // Exactly 600 points, and an empty groundwater line.
+  std::vector<Pt> full;
+  for (int i = 0; i < kMaxPoints; ++i) full.push_back({float(i), float(i % 7)});
+  m.stratum[1].top = line_of(full);
+  m.water = Polyline();
+  ASSERT_TRUE(write_model_file("", m, ModelFileTarget::Own).ok);
+  const std::string bytes = read_bytes("TEST1.SF");
+  EXPECT_NE(bytes.find("   599.000     4.000\r\n -9999.000     0.000\r\n"), std::string::npos);
+  // The groundwater line is its terminator alone, right before the first case.
+  EXPECT_NE(bytes.find("   100.000    15.000\r\n -9999.000     0.000\r\n -9999.000     0.000\r\n2,0,1,0\r\n"),
+            std::string::npos);
+  SlopeModel back;
+  back.name = "TEST1";
+  ASSERT_TRUE(read_model_file("", back, ModelFileTarget::Own).ok);
+  EXPECT_EQ(back.stratum[1].top.count(), kMaxPoints);
+  EXPECT_EQ(back.stratum[1].top, m.stratum[1].top);
+  EXPECT_EQ(back.stratum[2].top, m.stratum[2].top);
+  EXPECT_EQ(back.surface, m.stratum[2].top);
+  EXPECT_EQ(back.water.count(), 0);
+}
+
+TEST_F(ModelFile, CoordinatesBeyondThePicturesAreRefused) {
+  struct Case {
+    float v;
+    bool fits;
+  };
+  const Case cases[] = {{12345.678f, true}, {99999.99f, true}, {100000, false}, {123456, false},
+                        {-9999.999f, true}, {-10000, false},    {0.0005f, true},   {-9999, true}};
+  for (const Case& k : cases) EXPECT_EQ(fits_point_picture(k.v), k.fits) << k.v;
+
+  SlopeModel m = test1_model();
+  ASSERT_TRUE(write_model_file("", m, ModelFileTarget::Own).ok);
+  const std::string before = read_bytes("TEST1.SF");
+  m.slip[1].segments[0].p2.x = 123456;
+  ModelFileResult r = write_model_file("", m, ModelFileTarget::Own);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("123456"), std::string::npos);
+  EXPECT_EQ(read_bytes("TEST1.SF"), before);  // the old file stands
+
+  m = test1_model();
+  m.water = line_of({{-10000, 0}});
+  EXPECT_FALSE(write_model_file("", m, ModelFileTarget::Own).ok);
+  m = test1_model();
+  m.hwl = "1\"2";
+  EXPECT_FALSE(write_model_file("", m, ModelFileTarget::Own).ok);
+  m = test1_model();
+  m.name = "..\\X";
+  EXPECT_FALSE(write_model_file("", m, ModelFileTarget::Own).ok);
+  m = test1_model();
+  m.slip[2].segments.resize(kMaxSegments + 1);
+  EXPECT_FALSE(write_model_file("", m, ModelFileTarget::Own).ok);
+  EXPECT_EQ(read_bytes("TEST1.SF"), before);
+}
+
+TEST_F(ModelFile, AFailedWriteKeepsTheOldFile) {
+  std::filesystem::create_directory("TEST1.SF");  // a folder where the file should go
+  ModelFileResult r = write_model_file("", test1_model(), ModelFileTarget::Own);
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.error.empty());
+  EXPECT_TRUE(std::filesystem::is_directory("TEST1.SF"));
+  r = write_model_file("NOFOLDER\\", test1_model(), ModelFileTarget::Backup);
+  EXPECT_FALSE(r.ok);
+}
+
+TEST_F(ModelFile, BadFilesGiveAnErrorAndLeaveTheModel) {
+  const std::string file = golden("engine/TEST1.SF");
+  const std::string pts601 = [] {
+    std::string s;
+    for (int i = 0; i < 601; ++i) s += "     1.000     1.000\r\n";
+    return s;
+  }();
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"truncated in the header", file.substr(0, 60)},
+      {"truncated in a line", file.substr(0, file.find(" -9999.000") + 4)},
+      {"truncated in the last case", file.substr(0, file.size() - 30)},
+      {"foreign text", "hello\r\nworld\r\n"},
+      {"overflowed coordinate", with_line(file, 42, "%123456.000     0.000")},
+      {"more than 600 points", with_line(file, 42, pts601.substr(0, pts601.size() - 2))},
+      {"eleven cases", with_line(file, 4, "11,1")},
+      {"no layers", with_line(file, 9, "0,1,1,0")},
+      {"too many segments", with_line(file, 69, "21,1.2,2,25")},
+      {"number too large", with_line(file, 4, "99999,1")},
+      {"binary", std::string("\x00\xff\x81\r\n\x1a", 6)},
+  };
+  const SlopeModel original = test1_model();
+  for (const Case& k : cases) {
+    write_bytes("TEST1.SF", k.bytes);
+    SlopeModel m = original;
+    ModelFileResult r = read_model_file("", m, ModelFileTarget::Own);
+    EXPECT_FALSE(r.ok) << k.what;
+    EXPECT_EQ(r.error.rfind("モデルファイル TEST1.SF が読めません", 0), 0u) << k.what << ": " << cp932_to_utf8_lossy(r.error);
+    EXPECT_EQ(m, original) << k.what;
+  }
+  std::filesystem::remove("TEST1.SF");
+  SlopeModel m = original;
+  ModelFileResult r = read_model_file("", m, ModelFileTarget::Own);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("ファイルがありません"), std::string::npos);
+
+  // A backup naming a path is refused.
+  write_bytes("BACKUP.FDT", with_line(file, 1, R"("..\EVIL")"));
+  EXPECT_FALSE(read_model_file("", m, ModelFileTarget::Backup).ok);
+  EXPECT_EQ(m.name, "TEST1");
+}
+
+TEST_F(ModelFile, EveryPrefixOfAFileIsReadSafely) {
+  const std::string file = golden("engine/TEST1.SF");
+  // Up to the last line: a cut inside its last number still reads as a number.
+  for (std::size_t n = 0; n + 24 < file.size(); n += 7) {
+    write_bytes("TEST1.SF", file.substr(0, n));
+    SlopeModel m;
+    m.name = "TEST1";
+    EXPECT_FALSE(read_model_file("", m, ModelFileTarget::Own).ok) << n;
+  }
+}
+
+TEST(SeismicFlag, FromTheCoefficientText) {
+  EXPECT_EQ(seismic_flag_of(".15"), "Y");
+  EXPECT_EQ(seismic_flag_of("0"), "N");
+  EXPECT_EQ(seismic_flag_of("-1"), "N");
+  EXPECT_EQ(seismic_flag_of(""), "N");
+  EXPECT_EQ(seismic_flag_of("abc"), "N");
+}
