@@ -120,22 +120,20 @@ void Canvas::line(double x1, double y1, double x2, double y2, int color) {
 
 void Canvas::line_to(double x2, double y2, int color) { line(x_, y_, x2, y2, color); }
 
-void Canvas::box(double x1, double y1, double x2, double y2, int color) {
+void Canvas::rectangle(const char* name, double x1, double y1, double x2, double y2, int color, bool filled) {
   before_drawing();
-  if (tracing()) trace("box " + num(x1) + " " + num(y1) + " " + num(x2) + " " + num(y2) + " c" + std::to_string(color));
+  if (tracing())
+    trace(std::string(name) + " " + num(x1) + " " + num(y1) + " " + num(x2) + " " + num(y2) + " c" + std::to_string(color));
   int ax = int(units(x1)), ay = int(units(y1)), bx = int(units(x2)), by = int(units(y2));
-  draw_box({std::min(ax, bx), std::min(ay, by)}, {std::max(ax, bx), std::max(ay, by)}, stroke(color), false);
+  draw_box({std::min(ax, bx), std::min(ay, by)}, {std::max(ax, bx), std::max(ay, by)}, stroke(color), filled);
   x_ = x2;
   y_ = y2;
 }
 
+void Canvas::box(double x1, double y1, double x2, double y2, int color) { rectangle("box", x1, y1, x2, y2, color, false); }
+
 void Canvas::fill_box(double x1, double y1, double x2, double y2, int color) {
-  before_drawing();
-  if (tracing()) trace("fill " + num(x1) + " " + num(y1) + " " + num(x2) + " " + num(y2) + " c" + std::to_string(color));
-  int ax = int(units(x1)), ay = int(units(y1)), bx = int(units(x2)), by = int(units(y2));
-  draw_box({std::min(ax, bx), std::min(ay, by)}, {std::max(ax, bx), std::max(ay, by)}, stroke(color), true);
-  x_ = x2;
-  y_ = y2;
+  rectangle("fill", x1, y1, x2, y2, color, true);
 }
 
 void Canvas::circle(double cx, double cy, double r, int color, double aspect) {

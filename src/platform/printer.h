@@ -136,6 +136,7 @@ class Canvas {
   Stroke stroke(int color) const;
 
  private:
+  void rectangle(const char* name, double x1, double y1, double x2, double y2, int color, bool filled);
   int width_ = 0, style_ = 0, points_ = 10, text_color_ = 0;
   std::string face_;
   std::array<std::uint32_t, 16> palette_;

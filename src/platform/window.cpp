@@ -56,6 +56,8 @@ void Window::cls() {
 }
 
 void Window::locate(int col, int row) {
+  // The large layout has fewer rows: a screen laid out for the small one lands on the last row.
+  if (layout_ == 2 && row >= rows_ && row < kSmallRows) row = rows_ - 1;
   if (col < 0 || row < 0 || col >= cols_ || row >= rows_)
     throw std::out_of_range("cursor position outside the grid");
   cur_col_ = col;

@@ -117,7 +117,9 @@ class Window {
   int text_color() const { return fg_; }
   int background() const { return bg_; }
   void cls();
-  void locate(int col, int row);  // 0-based; outside the grid throws std::out_of_range
+  // 0-based; outside the grid throws std::out_of_range, except that rows of the small layout
+  // below the large layout's last row are clamped to it.
+  void locate(int col, int row);
   int cursor_col() const { return cur_col_; }
   int cursor_row() const { return cur_row_; }
   void show_cursor(bool on);

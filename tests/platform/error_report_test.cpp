@@ -1,15 +1,13 @@
 // The top-level report of unhandled errors, and the kovfs-headless driver.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <new>
-#include <sys/wait.h>
 #include <sstream>
 
 #include "platform/error_report.h"
 #include "platform/errors.h"
 #include "platform/headless/headless.h"
+#include "process.h"
 #include "support/test_support.h"
 
 using namespace kov;
@@ -64,28 +62,13 @@ TEST(UnhandledError, ScriptEndAndNormalReturnPassThrough) {
 }
 
 namespace {
-struct Outcome {
-  int status;
-  std::string out;
-};
-Outcome run(const std::string& command) {
-  Outcome r{-1, {}};
-  FILE* f = popen(command.c_str(), "r");
-  if (!f) return r;
-  std::array<char, 4096> buf;
-  std::size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), f)) > 0) r.out.append(buf.data(), n);
-  int rc = pclose(f);
-  r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  return r;
-}
 std::string headless_binary() { return std::string(KOV_BINARY_DIR) + "/src/app/kovfs-headless"; }
 }  // namespace
 
 TEST(HeadlessDriver, PrintsTheGridWhenTheScriptRunsOut) {
   test::TempDir dir;
   test::write_bytes("keys.txt", "a\nDOWN\n");
-  Outcome r = run(headless_binary() + " . keys.txt --clock 2024-01-02T03:04:05 2>/dev/null");
+  test::Outcome r = test::run_command(headless_binary() + " . keys.txt --clock 2024-01-02T03:04:05 2>/dev/null");
   EXPECT_EQ(r.status, 0);
   std::istringstream in(r.out);
   std::vector<std::string> lines;
@@ -97,7 +80,7 @@ TEST(HeadlessDriver, PrintsTheGridWhenTheScriptRunsOut) {
 TEST(HeadlessDriver, RefusesAMissingFolderOrScript) {
   test::TempDir dir;
   test::write_bytes("keys.txt", "ESC\n");
-  EXPECT_EQ(run(headless_binary() + " no-such-folder keys.txt 2>/dev/null").status, 2);
-  EXPECT_EQ(run(headless_binary() + " . no-such-script 2>/dev/null").status, 2);
-  EXPECT_EQ(run(headless_binary() + " . 2>/dev/null").status, 2);
+  EXPECT_EQ(test::run_command(headless_binary() + " no-such-folder keys.txt 2>/dev/null").status, 2);
+  EXPECT_EQ(test::run_command(headless_binary() + " . no-such-script 2>/dev/null").status, 2);
+  EXPECT_EQ(test::run_command(headless_binary() + " . 2>/dev/null").status, 2);
 }

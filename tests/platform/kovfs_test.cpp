@@ -1,31 +1,16 @@
 // The program kovfs itself: refusing to start without a display, and its window under Xvfb.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
+
+#include "process.h"
 
 #include "support/test_support.h"
 
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string out;
-};
-
-Outcome run(const std::string& command) {
-  Outcome r;
-  FILE* f = popen(command.c_str(), "r");
-  if (!f) return r;
-  std::array<char, 4096> buf;
-  std::size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), f)) > 0) r.out.append(buf.data(), n);
-  int rc = pclose(f);
-  r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  return r;
-}
+using kov::test::Outcome;
+Outcome run(const std::string& command) { return kov::test::run_command(command); }
 
 std::string kovfs() { return std::string(KOV_BINARY_DIR) + "/src/app/kovfs"; }
 

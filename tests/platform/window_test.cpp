@@ -67,6 +67,10 @@ TEST(TextGrid, ColoursAreStoredPerCellAndLayoutsHaveTheirSizes) {
   EXPECT_EQ(w.cols(), 102);
   EXPECT_EQ(w.rows(), 34);
   EXPECT_THROW(w.locate(102, 0), std::out_of_range);
+  w.locate(5, 40);  // a row of the small layout only: clamped to the last row
+  EXPECT_EQ(w.cursor_row(), 33);
+  EXPECT_THROW(w.locate(0, 42), std::out_of_range);
+  EXPECT_THROW(w.locate(0, -1), std::out_of_range);
 }
 
 TEST(KeyBuffer, ScriptItemsYieldTheKeyTableCodes) {

@@ -1,12 +1,10 @@
 // The Qt printer's PDF path, checked with pdfinfo and pdftotext.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-
 #include "platform/clock.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_window.h"
+#include "../process.h"
 #include "qt_app.h"
 #include "support/test_support.h"
 
@@ -14,16 +12,7 @@ using namespace kov;
 
 namespace {
 
-std::string output_of(const std::string& command) {
-  std::string out;
-  FILE* f = popen(command.c_str(), "r");
-  if (!f) return out;
-  std::array<char, 4096> buf;
-  std::size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), f)) > 0) out.append(buf.data(), n);
-  pclose(f);
-  return out;
-}
+std::string output_of(const std::string& command) { return test::run_command(command).out; }
 
 // A field of pdfinfo's output ("Pages", "Page size"), trimmed.
 std::string pdf_field(const std::filesystem::path& pdf, const std::string& name) {
