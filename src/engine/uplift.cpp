@@ -6,6 +6,8 @@
 #include "engine/cut_fill.h"
 #include "platform/window.h"
 #include "plot/geometry.h"
+#include "screen/number_text.h"
+#include "screen/string_helpers.h"
 
 namespace kov {
 
@@ -335,6 +337,18 @@ void AUTOCHANGE_CXY(const SlopeModel& m, StrataLines& out) {
   const int n = m.strata_count();
   for (int s = 1; s <= n && s <= kMaxStrata; ++s) out[s] = m.stratum[s].top;
   if ((m.fill_on() || m.cut_on()) && n >= 1 && n <= kMaxStrata) out[n] = m.surface;
+}
+
+std::string HANI_XX(const SlopeModel& m) {
+  const int n = std::clamp(m.strata_count(), 1, kMaxStrata);
+  const Polyline& ground = (m.fill_on() || m.cut_on()) ? m.surface : m.stratum[n].top;
+  float lo = 1000000, hi = -1000000;
+  for (int i = 1; i <= kMaxPoints && ground.x[i] != NoValue; ++i) {
+    lo = std::min(lo, ground.x[i]);
+    hi = std::max(hi, ground.x[i]);
+  }
+  return "Ｘは( " + trim_blanks(format_picture("#####.## ～", lo)) + " " +
+         trim_blanks(format_picture("#####.## )の範囲です", hi));
 }
 
 UpliftLine case_uplift_line(const SlopeModel& m, const SlipCase& c) {

@@ -79,6 +79,10 @@ std::vector<SlipSegment> CORD_CO(const std::vector<SlipSegment>& segments, int s
 // surface after fill and cut when either is on.
 void AUTOCHANGE_CXY(const SlopeModel& m, StrataLines& out);
 
+// The x-range hint of the slip pages over the ground line (the surface after fill and cut
+// when either is on): "Ｘは( 10.00 ～ 120.00 )の範囲です".
+std::string HANI_XX(const SlopeModel& m);
+
 // The uplift line of a case as the work-file writer builds it (from the slip surface, or
 // from the ground when the uplift start is 2), on the per-case lines of the model.
 UpliftLine case_uplift_line(const SlopeModel& m, const SlipCase& c);

@@ -220,3 +220,14 @@ TEST(Uplift, PerCaseLinesAndVolumes) {
   EXPECT_NEAR(area[3], 0.2 + 0.6 + 1.0 + 1.4 + 1.8 + 2.2 + 2.6 + 3.0, 1e-4);
   EXPECT_EQ(FS_VOLUME_CALC({1, &bands})[2], 0);
 }
+
+TEST(Uplift, RangeHint) {
+  SlopeModel m;
+  m.layers = 2;
+  m.fill_switch = m.cut_switch = 2;
+  m.stratum[2].top = line_of({{10, 5}, {50, 6}, {120, 7}});
+  EXPECT_EQ(HANI_XX(m), "Ｘは( 10.00 ～ 120.00 )の範囲です");
+  m.fill_switch = 1;  // the surface after fill and cut
+  m.surface = line_of({{-5.5f, 0}, {99.125f, 1}});
+  EXPECT_EQ(HANI_XX(m), "Ｘは( -5.50 ～ 99.13 )の範囲です");
+}
