@@ -264,7 +264,8 @@ void finish(Channel& c, bool commit) {
     if (c.replace && !err && commit && ::fsync(fileno(c.fp)) != 0) err = errno;
     if (std::fclose(c.fp) != 0 && !err) err = errno;
   }
-  bool ok = !err && !c.failed;
+  const bool reported = c.failed;  // a failed write raised its error already
+  bool ok = !err && !reported;
   if (c.replace) {
     std::error_code ec;
     if (ok && commit) {
@@ -278,7 +279,7 @@ void finish(Channel& c, bool commit) {
     }
   }
   c = Channel{};
-  if (commit && err) fail(err == ENOSPC || err == EDQUOT ? DiskFull : errno_error(err), "close failed");
+  if (commit && err && !reported) fail(err == ENOSPC || err == EDQUOT ? DiskFull : errno_error(err), "close failed");
 }
 
 bool at_line_end(const Channel& c) { return c.pos < c.data.size() && c.data[c.pos] == '\r'; }

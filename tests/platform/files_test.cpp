@@ -354,6 +354,16 @@ TEST_F(Files, NumberedErrorsOnTheirCauses) {
   close_all_files();
   EXPECT_FALSE(file_is_open(1));
 
+  if (fs::exists("/dev/full")) {  // every write there fails with a full disk
+    open_file("\\dev\\full", 8, FileMode::Output);
+    EXPECT_EQ(error_number([] { print_line(8, std::string(100000, 'x')); }), file_error::DiskFull);
+    close_file(8);  // the failed write was reported already
+    open_file("\\dev\\full", 8, FileMode::Output);
+    print_line(8, "short");  // buffered: the failure shows when the file is closed
+    EXPECT_EQ(error_number([] { close_file(8); }), file_error::DiskFull);
+    EXPECT_FALSE(file_is_open(8));
+  }
+
   if (::geteuid() != 0) {  // root reads everything
     write_bytes("LOCKED.TXT", "x");
     fs::permissions("LOCKED.TXT", fs::perms::none);
