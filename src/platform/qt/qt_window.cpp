@@ -379,7 +379,7 @@ class ScreenWidget : public QWidget {
 // ---- backend ----
 
 QtWindow::QtWindow() : window_(this), widget_(std::make_unique<ScreenWidget>(window_)) {
-  widget_->setWindowTitle(to_qstring(window_.caption()));
+  window_.set_caption("KOV-FsⅡ");
   widget_->apply_outer_size(window_.outer_width(), window_.outer_height());
 }
 
@@ -394,7 +394,13 @@ void QtWindow::show() {
   widget_->setFocus();
 }
 
-QImage QtWindow::grab() { return widget_->grab().toImage(); }
+QImage QtWindow::grab() {
+  // The model as painted, without the passing overlays (input being composed, notices).
+  QImage img(widget_->size(), QImage::Format_RGB32);
+  QPainter p(&img);
+  paint_window(p, window_);
+  return img;
+}
 
 void QtWindow::pump(Window& w, bool waiting) {
   QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -18,7 +18,7 @@ class ScreenWidget;
 
 class QtWindow : public Backend {
  public:
-  // Needs a QApplication. The model starts at its outer size of 1028 x 768.
+  // Needs a QApplication. The model starts at its outer size of 1028 x 768, caption "KOV-FsⅡ".
   QtWindow();
   ~QtWindow() override;
   QtWindow(const QtWindow&) = delete;
@@ -27,7 +27,7 @@ class QtWindow : public Backend {
   Window& window() { return window_; }
   QWidget* widget();
   void show();
-  // The window's image as it shows now (what a hard copy prints).
+  // The window's image as it shows now, without passing overlays (what a hard copy prints).
   QImage grab();
   int beeps() const { return beeps_; }
 

@@ -185,8 +185,9 @@ TEST(QtWindowService, CaptionLayoutAndHardCopy) {
   test::qt_app();
   QtWindow qw;
   Window& w = qw.window();
-  w.set_caption("KOV-FsⅡ");
   EXPECT_EQ(qw.widget()->windowTitle(), QStringLiteral("KOV-FsⅡ"));
+  w.set_caption("斜面");
+  EXPECT_EQ(qw.widget()->windowTitle(), QStringLiteral("斜面"));
   w.set_layout(2);
   w.print_at(101, 33, "Z");  // the last cell of the large layout lies inside the window
   QImage img = qw.grab();
@@ -195,7 +196,7 @@ TEST(QtWindowService, CaptionLayoutAndHardCopy) {
   RecordingPrinter rec;
   ScopedPrinter installed(rec);
   w.hard_copy(2, 0);
-  std::vector<std::string> expected = {"document \"KOV-FsⅡ\" landscape A4", "page 1",
+  std::vector<std::string> expected = {"document \"斜面\" landscape A4", "page 1",
                                        "image 96 0 2774 2000 1028x768"};
   auto at = std::find(rec.log.begin(), rec.log.end(), expected[0]);
   ASSERT_NE(at, rec.log.end());
