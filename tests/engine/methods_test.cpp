@@ -138,6 +138,28 @@ TEST(JanbuMethod, IterationStartAndLimits) {
   EXPECT_TRUE(std::isfinite(z.Fs));
 }
 
+TEST(BackCalculation, JanbuSecantSearch) {
+  // Three slices; the strength of a trial is put into t, D and S.
+  std::vector<float> D(4), S(4), t(4), x{0, 0, 5, 10}, y{0, 0, -1, 0}, ys(5, 0),
+      th{0, -0.2f, 0.2f, 0.5f}, ub{0, 1, 2, 1}, W{0, 50, 80, 40}, b{0, 3, 4, 3};
+  JanbuTrialSlices js{D, S, t, x, y, ys, th, ub, W, b};
+  float at20 = 0;
+  ASSERT_EQ(F_GYK_Y({1.0f, "C", 5}, 20, 3, 0, 0, js, 0, at20), kBackCalcFound);
+  JanbuResult j = F_JANBU(3, 0, 0, 1.0f, {D, S, x, y, ys, th, t}, 0);
+  // A start that already meets the target is the result.
+  float result = -1;
+  EXPECT_EQ(F_GYK_Y({j.Fs, "C", 5}, at20, 3, 0, 0, js, 0, result), kBackCalcFound);
+  EXPECT_EQ(result, at20);
+  // Otherwise the secant finds the friction angle that gives the target.
+  result = -1;
+  ASSERT_EQ(F_GYK_Y({1.3f, "C", 5}, 10, 3, 0, 0, js, 0, result), kBackCalcFound);
+  EXPECT_NEAR(F_JANBU(3, 0, 0, 1.3f, {D, S, x, y, ys, th, t}, 0).Fs, 1.3, 1e-4);
+  // Too few slices for a chord: nothing is found and the result stays.
+  result = 7;
+  EXPECT_EQ(F_GYK_Y({1.3f, "F", 30}, 1, 1, 0, 0, js, 0, result), kBackCalcNotFound);
+  EXPECT_EQ(result, 7);
+}
+
 TEST(MorgensternPrice, IntersliceFunction) {
   std::vector<float> g{0, 0, -5, -10, 2}, f(6, -1);
   interslice_function(3, g, f);
