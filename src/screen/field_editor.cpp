@@ -1,6 +1,8 @@
 // The one-line field editor.
 #include "screen/field_editor.h"
 
+#include <algorithm>
+
 #include "platform/cp932.h"
 #include "platform/window.h"
 #include "screen/key_names.h"
@@ -40,6 +42,72 @@ void strip_trailing_blanks(std::string& s) {
 
 }  // namespace
 
+bool LineEdit::edit_key(const KeyName& k) {
+  const std::size_t len = before.size() + after.size();
+  if (k == "RIGHT") {
+    if (!after.empty()) {
+      std::size_t n = first_char_len(after);
+      before += after.substr(0, n);
+      after.erase(0, n);
+    } else if (len < limit) {
+      before += ' ';
+    }
+  } else if (k == "LEFT") {
+    if (!before.empty()) {
+      std::size_t n = last_char_len(before);
+      after.insert(0, before.substr(before.size() - n));
+      before.resize(before.size() - n);
+      strip_trailing_blanks(after);
+    }
+  } else if (k == "INS") {
+    insert = !insert;
+  } else if (k == "TAB") {
+    if (len < limit) before.append(std::min<std::size_t>(4, limit - len), ' ');
+  } else if (k == "DEL") {
+    after.erase(0, first_char_len(after));
+  } else if (k == "BS") {
+    before.resize(before.size() - last_char_len(before));
+  } else if (k == "HELP") {
+    if (before.empty()) {
+      before.swap(after);
+    } else {
+      after = before + after;
+      before.clear();
+    }
+  } else if (k == "HCLR") {
+    before.clear();
+    after.clear();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void LineEdit::typed(const std::string& k, std::string& pending) {
+  if (k.size() != 1) return;
+  unsigned char b = static_cast<unsigned char>(k[0]);
+  if (b < 0x20) return;  // a control byte without a name is not text
+  if (b == '"') {        // values go into quoted records
+    win().beep();
+    return;
+  }
+  std::string bytes = k;
+  if (is_lead_byte(b)) {
+    std::string trail = win().wait_key();
+    if (!is_trail_byte(static_cast<unsigned char>(trail[0]))) {
+      pending = trail;  // a lone lead byte is dropped; the next byte is a key of its own
+      return;
+    }
+    bytes += trail;
+  }
+  // All bytes or none, so a double-byte character is never split; in overwrite mode each
+  // byte takes the place of one character after the cursor.
+  if (before.size() + after.size() + bytes.size() > limit) return;
+  before += bytes;
+  if (!insert)
+    for (std::size_t i = 0; i < bytes.size(); ++i) after.erase(0, first_char_len(after));
+}
+
 void INP_EDT(std::string& value, int& width, std::string& key) {
   Window& w = win();
   w.color(7);
@@ -47,31 +115,24 @@ void INP_EDT(std::string& value, int& width, std::string& key) {
   width -= 1;
   const std::size_t L = width > 0 ? static_cast<std::size_t>(width) : 0;
   if (value.size() > L) value.resize(cp932_fit(value, L));  // never leaves half a character
-  bool insert = true;
   const int x0 = w.cursor_col(), y0 = w.cursor_row();
   if (x0 + W > kRightLimit) {
     key = "-2";
     return;
   }
-  std::string before = value, after;
-
-  auto draw = [&] {
-    w.show_cursor(false);
-    std::string shown = before + after;
-    shown.append(L - shown.size() + 1, ' ');
-    w.print_at(x0, y0, shown);
-    w.locate(x0 + static_cast<int>(before.size()), y0);
-    w.show_cursor(true);
-  };
-
-  // Removes n characters after the cursor (overwrite mode).
-  auto drop_after = [&](int n) {
-    for (int i = 0; i < n; ++i) after.erase(0, first_char_len(after));
-  };
+  LineEdit e;
+  e.before = value;
+  e.limit = L;
 
   std::string pending;  // a byte read while completing a double-byte character
   for (;;) {
-    draw();
+    w.show_cursor(false);
+    std::string shown = e.value();
+    shown.append(L - shown.size() + 1, ' ');
+    w.print_at(x0, y0, shown);
+    w.locate(x0 + static_cast<int>(e.before.size()), y0);
+    w.show_cursor(true);
+
     std::string k;
     if (!pending.empty()) {
       k.swap(pending);
@@ -80,70 +141,12 @@ void INP_EDT(std::string& value, int& width, std::string& key) {
       k = w.wait_key();
     }
     INP_V(k);
-    std::size_t len = before.size() + after.size();
     if (is_field_exit_key(k)) {
-      value = before + after;
+      value = e.value();
       key = k;
       return;
     }
-    if (k == "RIGHT") {
-      if (!after.empty()) {
-        std::size_t n = first_char_len(after);
-        before += after.substr(0, n);
-        after.erase(0, n);
-      } else if (len < L) {
-        before += ' ';
-      }
-    } else if (k == "LEFT") {
-      if (!before.empty()) {
-        std::size_t n = last_char_len(before);
-        after.insert(0, before.substr(before.size() - n));
-        before.resize(before.size() - n);
-        strip_trailing_blanks(after);
-      }
-    } else if (k == "INS") {
-      insert = !insert;
-    } else if (k == "TAB") {
-      if (len < L) before.append(std::min<std::size_t>(4, L - len), ' ');
-    } else if (k == "DEL") {
-      after.erase(0, first_char_len(after));
-    } else if (k == "BS") {
-      before.resize(before.size() - last_char_len(before));
-    } else if (k == "HELP") {
-      if (before.empty()) {
-        before.swap(after);
-      } else {
-        after = before + after;
-        before.clear();
-      }
-    } else if (k == "HCLR") {
-      before.clear();
-      after.clear();
-    } else if (k.size() == 1) {
-      unsigned char b = static_cast<unsigned char>(k[0]);
-      if (b < 0x20) continue;  // a control byte without a name is not text
-      if (b == '"') {  // values go into quoted records
-        w.beep();
-        continue;
-      }
-      if (is_lead_byte(b)) {
-        // A double-byte character is taken whole: both bytes fit, or neither is kept.
-        std::string trail = w.wait_key();
-        if (!is_trail_byte(static_cast<unsigned char>(trail[0]))) {
-          pending = trail;  // a lone lead byte is dropped; the next byte is a key of its own
-          continue;
-        }
-        if (len + 2 <= L) {
-          before += k + trail;
-          if (!insert) drop_after(2);  // one character per byte, as typed
-        }
-        continue;
-      }
-      if (len < L) {
-        before += k;
-        if (!insert) drop_after(1);
-      }
-    }
+    if (!e.edit_key(k)) e.typed(k, pending);
   }
 }
 

@@ -14,25 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DataFolderMenu : public ScreenTest {
+class DataFolderMenu : public ScreenFolderTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    CoverArea = 1;
-  }
-  void start(std::vector<std::string> keys) {
-    rw.reset();
-    rw = std::make_unique<RecordingWindow>(std::move(keys));
-    KEY_DEF(0, {});
-  }
   bool shown(const std::string& text) const {
     for (const auto& s : rw->waits())
       for (const auto& r : s.rows)
         if (utf(r).find(utf(text)) != std::string::npos) return true;
     return false;
   }
-  TempDir dir;
-  std::unique_ptr<RecordingWindow> rw;
 };
 
 TEST_F(DataFolderMenu, MenuOffersThreeEntriesAndCannotBeLeftWithEsc) {

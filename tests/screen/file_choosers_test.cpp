@@ -13,11 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FileChoosers : public ScreenTest {
+class FileChoosers : public ScreenFolderTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    CoverArea = 1;
+    ScreenFolderTest::SetUp();
     fs::create_directory("KIJUN");
     fs::create_directory("DATA");
   }
@@ -32,9 +31,7 @@ class FileChoosers : public ScreenTest {
                 crlf({comment, "\"" + name + "\"", "\"" + date + "\",\"" + time + "\",\"Y\",\"1\""}));
   }
   std::string choose(bool models, std::string name, std::vector<std::string> keys) {
-    rw.reset();
-    rw = std::make_unique<RecordingWindow>(std::move(keys));
-    KEY_DEF(0, {});  // as every earlier screen has done
+    start(std::move(keys));
     if (models)
       FSELECT02("モデル選択", "DATA\\", "SF", name);
     else
@@ -42,8 +39,6 @@ class FileChoosers : public ScreenTest {
     return name;
   }
   const Snapshot& list() { return rw->waits().front(); }
-  TempDir dir;
-  std::unique_ptr<RecordingWindow> rw;
 };
 
 TEST_F(FileChoosers, TablesShowTheirNameTitleAndListingDate) {

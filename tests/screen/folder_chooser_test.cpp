@@ -15,19 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FolderChooser : public ScreenTest {
+class FolderChooser : public ScreenFolderTest {
  protected:
   std::string choose(const std::string& title, std::string chosen, std::vector<std::string> keys,
                      const std::vector<std::string>& hidden = {}) {
-    rw.reset();
-    rw = std::make_unique<RecordingWindow>(std::move(keys));
-    KEY_DEF(0, {});
+    start(std::move(keys));
     FOLDAR_IO(title, "", listed, chosen, hidden);
     return chosen;
   }
   const Snapshot& list() { return rw->waits().front(); }
-  TempDir dir;
-  std::unique_ptr<RecordingWindow> rw;
   std::string listed;
 };
 

@@ -16,20 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class OptionsMenu : public ScreenTest {
- protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    CoverArea = 1;
-  }
-  void start(std::vector<std::string> keys) {
-    rw.reset();
-    rw = std::make_unique<RecordingWindow>(std::move(keys));
-    KEY_DEF(0, {});
-  }
-  TempDir dir;
-  std::unique_ptr<RecordingWindow> rw;
-};
+using OptionsMenu = ScreenFolderTest;
 
 TEST_F(OptionsMenu, MenuEntriesAndChoice) {
   for (const char* k : {"4", "UP"}) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "platform/headless/headless.h"
 #include "platform/program_state.h"
 #include "platform/window.h"
+#include "screen/key_names.h"
+#include "support/test_support.h"
 
 namespace kov::test {
 
@@ -99,6 +102,24 @@ class RecordingWindow {
   Recorder backend_;
   Window window_;
   Window* previous_;
+};
+
+// A screen test in a fresh current folder (small layout), with one recording window a run.
+class ScreenFolderTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    CoverArea = 1;
+  }
+  // A new window with the key script; the function keys have their codes, as every earlier
+  // screen of the program has given them.
+  void start(std::vector<std::string> keys) {
+    rw.reset();  // the old window puts its predecessor back first
+    rw = std::make_unique<RecordingWindow>(std::move(keys));
+    KEY_DEF(0, {});
+  }
+  TempDir dir;
+  std::unique_ptr<RecordingWindow> rw;
 };
 
 inline std::string text_of(const Snapshot& s, int col, int row, std::size_t len) {
