@@ -1,6 +1,5 @@
 // The DXF entity writers: LWPOLYLINE for a line chain, ARC, and TEXT.
 #include <cinttypes>
-#include <cmath>
 #include <cstdio>
 
 #include "plot/dxf_number.h"
