@@ -200,7 +200,6 @@ struct Channel {
   // input
   std::string data;
   std::size_t pos = 0;
-  bool fresh_line = true;  // the next field may skip empty lines
   // output
   std::FILE* fp = nullptr;
   bool replace = false;
@@ -282,8 +281,6 @@ void finish(Channel& c, bool commit) {
   if (commit && err && !reported) fail(err == ENOSPC || err == EDQUOT ? DiskFull : errno_error(err), "close failed");
 }
 
-bool at_line_end(const Channel& c) { return c.pos < c.data.size() && c.data[c.pos] == '\r'; }
-
 void consume_line_end(Channel& c) {
   ++c.pos;  // CR
   if (c.pos < c.data.size() && c.data[c.pos] == '\n') ++c.pos;
@@ -293,33 +290,19 @@ void skip_blanks(Channel& c) {
   while (c.pos < c.data.size() && c.data[c.pos] == ' ') ++c.pos;
 }
 
-// Moves to the first byte of the next field (54 when there is none).
+// Moves to the first byte of the next field (54 when there is none). A field that starts
+// at a line end is empty.
 void field_start(Channel& c) {
-  while (true) {
-    skip_blanks(c);
-    if (c.fresh_line && at_line_end(c)) {
-      consume_line_end(c);
-      continue;
-    }
-    break;
-  }
+  skip_blanks(c);
   if (c.pos >= c.data.size()) fail(PastEnd, "input past end of file");
 }
 
 // Consumes a separator at the current position, if any.
 void end_field(Channel& c) {
-  if (c.pos >= c.data.size()) {
-    c.fresh_line = true;
-    return;
-  }
+  if (c.pos >= c.data.size()) return;
   char ch = c.data[c.pos];
-  if (ch == ',' || ch == ':') {
-    ++c.pos;
-    c.fresh_line = false;
-  } else if (ch == '\r') {
-    consume_line_end(c);
-    c.fresh_line = true;
-  }
+  if (ch == ',' || ch == ':') ++c.pos;
+  else if (ch == '\r') consume_line_end(c);
 }
 
 // A quoted field: the text up to the closing quote (or the line end), then the rest of the
@@ -345,17 +328,10 @@ std::string number_field_text(Channel& c) {
     ++c.pos;
   }
   std::string text = c.data.substr(start, c.pos - start);
-  if (c.pos < c.data.size() && c.data[c.pos] == ' ') {
-    skip_blanks(c);
-    if (c.pos < c.data.size() && (c.data[c.pos] == ',' || c.data[c.pos] == ':' || c.data[c.pos] == '\r')) {
-      end_field(c);
-    } else {
-      c.fresh_line = false;  // the next number follows on the same line
-      if (c.pos >= c.data.size()) c.fresh_line = true;
-    }
-  } else {
-    end_field(c);
-  }
+  // Ended by blanks: a separator right after them belongs to this field; otherwise the
+  // next number follows on the same line.
+  skip_blanks(c);
+  end_field(c);
   return text;
 }
 
@@ -575,7 +551,6 @@ std::string read_line(int number) {
   std::string line = c.data.substr(c.pos, end - c.pos);
   c.pos = end;
   if (c.pos < c.data.size()) consume_line_end(c);
-  c.fresh_line = true;
   return line;
 }
 

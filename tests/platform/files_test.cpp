@@ -95,7 +95,8 @@ TEST_F(Files, FieldReadingRules) {
   EXPECT_EQ(read_single_field(1), -350.0f);       // a number ends at a blank
   EXPECT_EQ(read_single_field(1), 7.0f);          // ":" ends a field
   EXPECT_EQ(read_int_field(1), 31);               // &H1F
-  EXPECT_EQ(read_text_field(1), "last\n with lf");  // the empty line is skipped; a lone LF is data
+  EXPECT_EQ(read_text_field(1), "");                // an empty line is an empty field
+  EXPECT_EQ(read_text_field(1), "last\n with lf");  // a lone LF is data
   EXPECT_EQ(read_text_field(1), "xy");              // NUL dropped
   EXPECT_EQ(read_text_field(1), "表");              // 5C as a second byte is no separator
   EXPECT_TRUE(at_end_of_file(1));                   // Ctrl+Z at the end ends the data
