@@ -70,7 +70,7 @@ void abandon_file(int number);
 // Closes every open file (as close_file).
 void close_all_files();
 // Drops every open file without committing: a ReplaceByRename output is discarded and the
-// old file stays. For the unhandled-error path.
+// old file stays; every listing ends too. For the unhandled-error path.
 void abandon_all_files();
 
 // Writing. Lines end with CR LF.
