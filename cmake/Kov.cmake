@@ -8,6 +8,15 @@ else()
 endif()
 set(KOV_COMMON_FLAGS -Wall -Wextra -ffp-contract=off ${KOV_CHARSET_FLAGS})
 
+# Fuzz build (clang, libFuzzer): everything is instrumented and checked by ASan and UBSan.
+if(KOV_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "KOV_FUZZ needs clang (libFuzzer): -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
+endif()
+
 # kov_library(<folder> DEPS <libs...>): static library kov_<folder> from src/<folder>/*.cpp.
 function(kov_library folder)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
