@@ -92,10 +92,7 @@ void Canvas::set_text_color(int color) {
 }
 
 void Canvas::set_palette_entry(int n, int red, int green, int blue) {
-  auto ok = [](int c) { return c >= 0 && c <= 255; };
-  if (n < 0 || n > 15 || !ok(red) || !ok(green) || !ok(blue))
-    throw KovError(5, {}, 0, "colour table entry out of range");
-  palette_[n] = rgb_colour(red, green, blue);
+  palette_[n & 15] = palette_colour(n, red, green, blue);
   if (tracing())
     trace("palette " + std::to_string(n) + " " + std::to_string(red) + " " + std::to_string(green) + " " +
           std::to_string(blue));

@@ -222,12 +222,14 @@ void Window::image(int x1, int y1, int x2, int y2, std::shared_ptr<const Bitmap>
   add(std::move(p));
 }
 
-void Window::set_palette(int n, int red, int green, int blue) {
+std::uint32_t palette_colour(int n, int red, int green, int blue) {
   auto ok = [](int c) { return c >= 0 && c <= 255; };
   if (n < 0 || n > 15 || !ok(red) || !ok(green) || !ok(blue))
     throw KovError(5, {}, 0, "colour table entry out of range");
-  palette_[n] = rgb_colour(red, green, blue);
+  return rgb_colour(red, green, blue);
 }
+
+void Window::set_palette(int n, int red, int green, int blue) { palette_[n & 15] = palette_colour(n, red, green, blue); }
 
 std::string Window::inkey() {
   if (keys_.empty() && backend_) {

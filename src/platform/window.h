@@ -23,6 +23,9 @@ inline constexpr std::array<std::uint32_t, 16> kDefaultPalette = {
     rgb_colour(128, 0, 0),   rgb_colour(255, 0, 0),     rgb_colour(128, 0, 128), rgb_colour(255, 0, 255),
     rgb_colour(0, 128, 0),   rgb_colour(0, 255, 0),     rgb_colour(0, 128, 128), rgb_colour(0, 255, 255),
     rgb_colour(128, 128, 0), rgb_colour(255, 255, 0),   rgb_colour(192, 192, 192), rgb_colour(255, 255, 255)};
+// A colour-table entry n (0..15) of red, green and blue (0..255 each); KovError 5 otherwise.
+std::uint32_t palette_colour(int n, int red, int green, int blue);
+
 // The 8 colours of printed text (n mod 8): black, blue, red, magenta, green, cyan, yellow, white.
 inline constexpr std::array<std::uint32_t, 8> kTextPalette = {
     rgb_colour(0, 0, 0),   rgb_colour(0, 0, 255),   rgb_colour(255, 0, 0),   rgb_colour(255, 0, 255),
