@@ -39,7 +39,11 @@ bool cover_file_exists() {
 
 int read_cover_area() {
   int n = free_file_number();
-  open_file(kCoverFile, n, FileMode::Input);
+  try {
+    open_file(kCoverFile, n, FileMode::Input);
+  } catch (const KovError&) {
+    return 1;  // not readable (a folder of that name, no access): the small layout
+  }
   int v = 0;
   try {
     v = read_int_field(n);
@@ -64,7 +68,11 @@ void FOCOVERINITIAL() {
   if (cover_file_exists()) {
     area = read_cover_area();
   } else {
-    write_cover_area(1);
+    try {
+      write_cover_area(1);
+    } catch (const KovError&) {
+      // a program folder that cannot be written: start in the small layout all the same
+    }
   }
   apply_cover_area(area);
 }

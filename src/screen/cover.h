@@ -15,7 +15,7 @@ void COVERSCREEN();
 void MENUSCREEN(float left, float right, float top, float bottom);
 
 // COVER.FNT in the current folder: whether it is there, its value (1 or 2; 1 when it holds
-// anything else), and the writer of its one line.
+// anything else or cannot be read), and the writer of its one line (raises KovError).
 bool cover_file_exists();
 int read_cover_area();
 void write_cover_area(int value);

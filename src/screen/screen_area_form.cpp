@@ -3,7 +3,9 @@
 
 #include "platform/program_state.h"
 #include "platform/window.h"
+#include "platform/errors.h"
 #include "screen/cover.h"
+#include "screen/data_folder_menu.h"
 #include "screen/form_screen.h"
 
 namespace kov {
@@ -26,7 +28,12 @@ void FOCOVERSIZE() {
     if (key != "F2") break;
     if (ask_discard()) return;
   }
-  write_cover_area(form.choices[1]);
+  try {
+    write_cover_area(form.choices[1]);
+  } catch (const KovError& e) {
+    show_notice("COVER.FNT に書き込めません（エラー " + std::to_string(e.number) +
+                "）。この設定は次の起動まで残りません。");
+  }
   w.cls();
   apply_cover_area(form.choices[1]);
 }

@@ -61,6 +61,14 @@ TEST_F(Cover, CoverFileWithoutAValidLayoutStartsSmall) {
   }
 }
 
+TEST_F(Cover, CoverFileThatCannotBeReadStartsSmall) {
+  TempDir dir;
+  HeadlessWindow hw;
+  std::filesystem::create_directory("COVER.FNT");
+  FOCOVERINITIAL();
+  EXPECT_EQ(CoverArea, 1);
+}
+
 TEST_F(Cover, WinzoomGrowsInFortySevenStepsAndTouchesNothingElse) {
   TempDir dir;
   HeadlessWindow hw;

@@ -137,6 +137,17 @@ TEST_F(ScreenAreaForm, DiscardLeavesFileAndLayoutUnchanged) {
   EXPECT_EQ(CoverArea, 1);
 }
 
+TEST_F(ScreenAreaForm, ChoiceThatCannotBeSavedIsToldAndUsedForThisRun) {
+  fs::create_directory("COVER.FNT");
+  start({"RIGHT", "ESC", "x"});
+  FOCOVERSIZE();
+  EXPECT_EQ(CoverArea, 2);
+  bool told = false;
+  for (const auto& s : rw->waits()) told |= s.text(0, 1, 20) == utf("COVER.FNT に書き込め");
+  EXPECT_TRUE(told);
+  EXPECT_TRUE(fs::is_directory("COVER.FNT"));
+}
+
 TEST_F(OptionsMenu, EmptyEntrySlotSaysItIsNotAvailableYet) {
   start({"x"});
   run_entry(entries().unit_system, "単位系の設定");
