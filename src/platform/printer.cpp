@@ -160,6 +160,16 @@ void Canvas::arc(double cx, double cy, double r, double a1, double a2, int color
   y_ = cy;
 }
 
+void Canvas::arc_fractions(double cx, double cy, double r, double f1, double f2, int color, double aspect) {
+  if (f1 == 1) f1 = 0;
+  if (f2 == 1) f2 = 0;
+  if (f1 == f2) {
+    circle(cx, cy, r, color, aspect);
+    return;
+  }
+  arc(cx, cy, r, std::fmod(360 * (1 - f2), 360.0), std::fmod(360 * (1 - f1), 360.0), color, aspect);
+}
+
 void Canvas::print(std::string_view text) {
   if (text.empty()) return;
   before_drawing();

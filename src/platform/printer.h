@@ -90,6 +90,11 @@ class Canvas {
   // aspect = vertical / horizontal radius.
   void arc(double cx, double cy, double radius, double start_deg, double end_deg, int color = 0,
            double aspect = 1);
+  // The same arc given as two fractions of a full turn, f1 and f2 in 0..1 (1 counts as 0): the
+  // point of f lies 360 f degrees clockwise on the page from 3 o'clock, and the arc runs
+  // counter-clockwise from the point of f2 to the point of f1; equal fractions: the whole circle.
+  void arc_fractions(double cx, double cy, double radius, double f1, double f2, int color = 0,
+                     double aspect = 1);
   // Text with the top-left corner of its first character cell at the position, in the text
   // colour on a transparent background; the position moves right by its width.
   void print(std::string_view cp932);

@@ -113,6 +113,19 @@ TEST(RecordingPrinter, ColourTableAndPaperNames) {
   EXPECT_DOUBLE_EQ(PaperSize::named("b4")->width_mm, 257);
 }
 
+TEST(RecordingPrinter, ArcsGivenAsFractionsOfATurn) {
+  RecordingPrinter p;
+  p.start_page();
+  p.clear_log();
+  p.arc_fractions(100, 100, 50, 0.5, 1);     // start 0, end 180: the upper half
+  p.arc_fractions(100, 100, 50, 0, 0.25);    // from 270 round to 360
+  p.arc_fractions(100, 100, 50, 1, 0);       // equal once 1 counts as 0: the whole circle
+  p.arc_fractions(100, 100, 50, 0.3, 0.3, 2, 0.5);
+  std::vector<std::string> expected = {"arc 100 100 r50 0 180 c0", "arc 100 100 r50 270 0 c0",
+                                       "circle 100 100 r50 c0", "circle 100 100 r50 c2 aspect 0.5"};
+  EXPECT_EQ(p.log, expected);
+}
+
 TEST(HardCopyPage, WindowImageFillsOneLandscapePage) {
   RecordingPrinter p;
   print_window_image(p, Bitmap(1028, 768), "KOV");
