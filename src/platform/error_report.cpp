@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <new>
+#include <stdexcept>
 
 #include "platform/errors.h"
 #include "platform/window.h"
@@ -58,10 +59,14 @@ int run_with_error_report(const std::function<int()>& body) {
     return body();
   } catch (const ScriptExhausted&) {
     throw;
+  } catch (const WindowClosed&) {
+    throw;
   } catch (const std::exception& e) {
     show(unhandled_error_text(e));
-    return kUnhandledErrorStatus;
+  } catch (...) {
+    show(unhandled_error_text(std::runtime_error("unknown error")));
   }
+  return kUnhandledErrorStatus;
 }
 
 const std::string& last_unhandled_error() { return g_last; }

@@ -15,8 +15,8 @@ inline constexpr int kUnhandledErrorStatus = 3;
 // The message shown for an error caught at the top level (cp932).
 std::string unhandled_error_text(const std::exception& e);
 
-// Runs the program's entry procedure. A KovError or any other std::exception is shown in
-// the window and a key is awaited; the result is then kUnhandledErrorStatus. ScriptExhausted
+// Runs the program's entry procedure. A KovError or any other exception is shown in the
+// window and a key is awaited; the result is then kUnhandledErrorStatus. ScriptExhausted
 // and WindowClosed pass through. The last message shown is kept in last_unhandled_error().
 int run_with_error_report(const std::function<int()>& body);
 const std::string& last_unhandled_error();

@@ -34,6 +34,7 @@ TEST(UnhandledError, MessagesForOtherFailures) {
       {[]() -> int { throw std::bad_alloc(); }, "std::bad_alloc [0行]:エラー[7]"},
       {[]() -> int { throw std::out_of_range("cursor position outside the grid"); },
        "cursor position outside the grid [0行]:エラー[5]"},
+      {[]() -> int { throw 42; }, "unknown error [0行]:エラー[5]"},
   };
   for (const auto& c : cases) {
     HeadlessWindow hw;  // no key: the wait ends with the script
@@ -59,6 +60,7 @@ TEST(UnhandledError, ScriptEndAndNormalReturnPassThrough) {
   HeadlessWindow hw;
   EXPECT_THROW(run_with_error_report([&]() -> int { return hw.window().wait_key().size(); }), ScriptExhausted);
   EXPECT_EQ(run_with_error_report([] { return 4; }), 4);
+  EXPECT_THROW(run_with_error_report([]() -> int { throw WindowClosed{}; }), WindowClosed);
 }
 
 namespace {
