@@ -146,19 +146,17 @@ SurfaceStatus build_ground_surface(SlopeModel& m) {
   const Polyline& top = m.stratum[std::clamp(m.layers, 1, kMaxLayers)].top;
   m.surface = top;
   m.surface.x[0] = m.surface.y[0] = 0;
-  XRange window{m.xmin, m.xmax};
-  // A fill is built like a cut, also with a berm width of 0.
-  if (m.fill_on() && m.fill.gradient != 0 && m.fill.step_height != 0) {
+  // The fill first, then the cut on the fill surface. A fill is built like a cut, also
+  // with a berm width of 0.
+  const struct {
+    bool on;
+    const FillCutShape& shape;
+    int kind;
+  } steps[] = {{m.fill_on(), m.fill, kFill}, {m.cut_on(), m.cut, kCut}};
+  for (const auto& s : steps) {
+    if (!s.on || s.shape.gradient == 0 || s.shape.step_height == 0) continue;
     Polyline built;
-    if (F_CB_IN(window, m.fill, m.surface, built, kFill) != SurfaceStatus::Built) {
-      m.surface = top;
-      return SurfaceStatus::TooManyPoints;
-    }
-    m.surface = built;
-  }
-  if (m.cut_on() && m.cut.gradient != 0 && m.cut.step_height != 0) {
-    Polyline built;
-    if (F_CB_IN(window, m.cut, m.surface, built, kCut) != SurfaceStatus::Built) {
+    if (F_CB_IN({m.xmin, m.xmax}, s.shape, m.surface, built, s.kind) != SurfaceStatus::Built) {
       m.surface = top;
       return SurfaceStatus::TooManyPoints;
     }

@@ -232,14 +232,8 @@ ModelFileResult read_model_file(const std::string& folder, SlopeModel& model, Mo
     m.first_stratum = read_int_field(ch);
     m.strata = read_int_field(ch);
     m.layers = read_count(ch, 1, kMaxLayers, "地層数");
-    for (FillCutShape* s : {&m.fill, &m.cut}) {
-      s->toe_x = read_single_field(ch);
-      s->toe_y = read_single_field(ch);
-      s->gradient = read_single_field(ch);
-      s->berm_width = read_single_field(ch);
-      s->steps = read_single_field(ch);
-      s->step_height = read_single_field(ch);
-    }
+    m.fill = read_shape(ch);
+    m.cut = read_shape(ch);
     const int n = m.strata_count();
     for (int s = 1; s <= n; ++s) {
       Stratum& st = m.stratum[s];
@@ -262,30 +256,7 @@ ModelFileResult read_model_file(const std::string& folder, SlopeModel& model, Mo
       if (s == n && (m.fill_on() || m.cut_on())) m.surface = m.stratum[s].top;
     }
     m.water = read_points(ch);
-    for (int i = 1; i <= m.cases; ++i) {
-      SlipCase& c = m.slip[i];
-      int segments = read_count(ch, 0, kMaxSegments, "すべり面の区間数");
-      c.target_fs = read_single_field(ch);
-      c.basis = read_single_field(ch);
-      c.fixed_value = read_single_field(ch);
-      c.pfs = read_single_field(ch);
-      c.restraint_p = read_single_field(ch);
-      c.external_q = read_single_field(ch);
-      c.alpha = read_single_field(ch);
-      c.uplift_switch = read_single_field(ch);
-      c.uplift_start = read_single_field(ch);
-      c.uplift_x = read_single_field(ch);
-      c.uplift_strength = read_single_field(ch);
-      c.segments.assign(segments, {});
-      for (SlipSegment& sg : c.segments) {
-        sg.shape = read_int_field(ch);
-        sg.strength_set = read_int_field(ch);
-        for (Pt* p : {&sg.p1, &sg.p2, &sg.p3}) {
-          p->x = read_single_field(ch);
-          p->y = read_single_field(ch);
-        }
-      }
-    }
+    for (int i = 1; i <= m.cases; ++i) m.slip[i] = read_case(ch, kMaxSegments);
   } catch (const KovError& e) {
     r.warning.clear();
     r.error = "モデルファイル " + file_label(model.name, source) + " が読めません（" + reason_of(e) + "）。";

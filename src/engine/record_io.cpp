@@ -32,6 +32,35 @@ int read_count(int ch, int lo, int hi, const char* what) {
   return v;
 }
 
+FillCutShape read_shape(int ch) {
+  FillCutShape s;
+  s.toe_x = read_single_field(ch);
+  s.toe_y = read_single_field(ch);
+  s.gradient = read_single_field(ch);
+  s.berm_width = read_single_field(ch);
+  s.steps = read_single_field(ch);
+  s.step_height = read_single_field(ch);
+  return s;
+}
+
+SlipCase read_case(int ch, int max_segments) {
+  SlipCase c;
+  int segments = read_count(ch, 0, max_segments, "すべり面の区間数");
+  for (float* v : {&c.target_fs, &c.basis, &c.fixed_value, &c.pfs, &c.restraint_p, &c.external_q, &c.alpha,
+                   &c.uplift_switch, &c.uplift_start, &c.uplift_x, &c.uplift_strength})
+    *v = read_single_field(ch);
+  c.segments.assign(segments, {});
+  for (SlipSegment& g : c.segments) {
+    g.shape = read_int_field(ch);
+    g.strength_set = read_int_field(ch);
+    for (Pt* p : {&g.p1, &g.p2, &g.p3}) {
+      p->x = read_single_field(ch);
+      p->y = read_single_field(ch);
+    }
+  }
+  return c;
+}
+
 std::string reason_of(const KovError& e) {
   switch (e.number) {
     case file_error::PastEnd: return "途中で終わっています";

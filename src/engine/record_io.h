@@ -25,6 +25,11 @@ struct ChannelGuard {
 Polyline read_points(int ch);
 // An integer item within lo..hi, else BadFile "<what>が範囲外です".
 int read_count(int ch, int lo, int hi, const char* what);
+// The six values of a fill or cut shape in the files' order.
+FillCutShape read_shape(int ch);
+// One slip case group: the segment count (0..max_segments), the eleven case values and
+// each segment's shape, strength set and three points.
+SlipCase read_case(int ch, int max_segments);
 // The reason a file error gives, in Japanese.
 std::string reason_of(const KovError& e);
 

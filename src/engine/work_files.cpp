@@ -104,14 +104,8 @@ void read_file1(int ch, WorkGeneral& g) {
   read_single_field(ch);
   g.fill_switch = read_int_field(ch);
   g.cut_switch = read_int_field(ch);
-  for (FillCutShape* s : {&g.fill, &g.cut}) {
-    s->toe_x = read_single_field(ch);
-    s->toe_y = read_single_field(ch);
-    s->gradient = read_single_field(ch);
-    s->berm_width = read_single_field(ch);
-    s->steps = read_single_field(ch);
-    s->step_height = read_single_field(ch);
-  }
+  g.fill = read_shape(ch);
+  g.cut = read_shape(ch);
 }
 
 void read_file2(int ch, CalcWorkData& d) {
@@ -131,30 +125,8 @@ void read_file2(int ch, CalcWorkData& d) {
 }
 
 void read_file3(int ch, CalcWorkData& d) {
-  d.cases.assign(d.general.cases, {});
-  for (SlipCase& c : d.cases) {
-    int segments = read_count(ch, 0, kMaxWorkSegments, "すべり面の区間数");
-    c.target_fs = read_single_field(ch);
-    c.basis = read_single_field(ch);
-    c.fixed_value = read_single_field(ch);
-    c.pfs = read_single_field(ch);
-    c.restraint_p = read_single_field(ch);
-    c.external_q = read_single_field(ch);
-    c.alpha = read_single_field(ch);
-    c.uplift_switch = read_single_field(ch);
-    c.uplift_start = read_single_field(ch);
-    c.uplift_x = read_single_field(ch);
-    c.uplift_strength = read_single_field(ch);
-    c.segments.assign(segments, {});
-    for (SlipSegment& g : c.segments) {
-      g.shape = read_int_field(ch);
-      g.strength_set = read_int_field(ch);
-      for (Pt* p : {&g.p1, &g.p2, &g.p3}) {
-        p->x = read_single_field(ch);
-        p->y = read_single_field(ch);
-      }
-    }
-  }
+  d.cases.clear();
+  for (int i = 0; i < d.general.cases; ++i) d.cases.push_back(read_case(ch, kMaxWorkSegments));
 }
 
 }  // namespace

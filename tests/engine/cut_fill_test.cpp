@@ -2,16 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/cut_fill.h"
+#include "model_fixture.h"
 
 using namespace kov;
+using kov::test::line_of;
 
 namespace {
-
-Polyline line_of(std::vector<Pt> pts) {
-  Polyline l;
-  l.assign(pts);
-  return l;
-}
 
 void expect_points(const std::vector<Pt>& actual, const std::vector<Pt>& expected, const char* what) {
   ASSERT_EQ(actual.size(), expected.size()) << what;

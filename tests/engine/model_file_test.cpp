@@ -14,19 +14,7 @@ using namespace kov::test;
 
 namespace {
 
-class ModelFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    reset_program_state();
-    golden_clock_and_units();
-  }
-  void TearDown() override {
-    set_fixed_clock(std::nullopt);
-    reset_program_state();
-  }
-  HeadlessWindow hw;
-  TempDir dir;
-};
+using ModelFile = GoldenFileTest;
 
 // The golden file with line `index` (0-based) replaced.
 std::string with_line(std::string bytes, int index, const std::string& line) {

@@ -1,11 +1,16 @@
 // Models of the engine tests whose files are written by hand under tests/golden/engine.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
+#include "engine/plane_geometry.h"
 #include "engine/slope_model.h"
 #include "platform/clock.h"
+#include "platform/headless/headless.h"
 #include "platform/program_state.h"
+#include "support/test_support.h"
 
 namespace kov::test {
 
@@ -22,6 +27,22 @@ inline void golden_clock_and_units() {
   SiFlag = "Y";
   SiFactorSel = "1";
 }
+
+// A fresh folder, a window, and the clock and units of the golden files.
+class GoldenFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_program_state();
+    golden_clock_and_units();
+  }
+  void TearDown() override {
+    set_fixed_clock(std::nullopt);
+    reset_program_state();
+    GraphXMax = GraphYMax = 0;
+  }
+  HeadlessWindow hw;
+  TempDir dir;
+};
 
 // TEST1: two layers and a fill, a groundwater line, two slip cases (the second with an
 // uplift line starting outside the ground, so it is written as entered).

@@ -5,16 +5,12 @@
 
 #include "engine/uplift.h"
 #include "platform/headless/headless.h"
+#include "model_fixture.h"
 
 using namespace kov;
+using kov::test::line_of;
 
 namespace {
-
-Polyline line_of(std::vector<Pt> pts) {
-  Polyline l;
-  l.assign(pts);
-  return l;
-}
 
 // Stratum 1 up to y = 5, stratum 2 (the ground) up to y = 10, both from x 0 to 100; a
 // horizontal straight slip surface at y = 0 from 20 to 80. phi: set 1 30 in stratum 1,

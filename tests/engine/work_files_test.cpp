@@ -13,17 +13,8 @@ using namespace kov::test;
 
 namespace {
 
-class WorkFiles : public ::testing::Test {
+class WorkFiles : public GoldenFileTest {
  protected:
-  void SetUp() override {
-    reset_program_state();
-    golden_clock_and_units();
-  }
-  void TearDown() override {
-    set_fixed_clock(std::nullopt);
-    reset_program_state();
-    GraphXMax = GraphYMax = 0;
-  }
   void expect_golden(const std::string& prefix) {
     for (const char* ext : {"$$1", "$$2", "$$3"}) {
       const std::string expected = golden("engine/" + prefix + "." + ext);
@@ -31,8 +22,6 @@ class WorkFiles : public ::testing::Test {
       EXPECT_EQ(actual, expected) << prefix << "." << ext << ": " << first_difference(expected, actual);
     }
   }
-  HeadlessWindow hw;
-  TempDir dir;
 };
 
 // Line `index` (0-based) of a file's bytes.
