@@ -1,8 +1,21 @@
-// The table of entry procedures that the lower subsystems' menus call upward.
+// The table of entry procedures that the lower subsystems' menus call upward; a slot left
+// empty tells the user that its function is not available yet.
 #include "app/program.h"
+#include "engine/units.h"
+#include "platform/program_state.h"
+#include "screen/entries.h"
+#include "workflow/entries.h"
 
 namespace kov {
 
-void install_entries() {}
+void install_entries() {
+  EntryTable& e = entries();
+  e.unit_system = [] {
+    std::string state;
+    SIDIM_INP(SiFlag, SiFactorSel, state);
+  };
+  // Filled as the analyses land: e.design_standards, and in workflow_entries() the trial
+  // dam water level, the trial arcs, the pile position and the batch processing.
+}
 
 }  // namespace kov

@@ -1,20 +1,15 @@
-// Program start.
+// Program start: the launcher runs until the user ends the program.
 #include "app/program.h"
 
 #include "platform/window.h"
+#include "workflow/launcher.h"
 
 namespace kov {
 
 int run_program() {
   install_entries();
-  Window& w = win();
-  w.set_caption("KOV-FsⅡ");
-  w.cls();
-  w.print("KOV-FsⅡ 斜面安定計算  [ESC] 終了");
-  for (;;) {
-    std::string k = w.wait_key();
-    if (k == "\x1b") break;
-  }
+  win().set_caption("KOV-FsⅡ");
+  program_start();
   return 0;
 }
 

@@ -1,0 +1,198 @@
+// The plain slope-stability calculation of one model at a time.
+#include "workflow/model_driver.h"
+
+#include "engine/calc_run.h"
+#include "engine/model_file.h"
+#include "engine/unit_scope.h"
+#include "engine/work_files.h"
+#include "platform/files.h"
+#include "platform/program_state.h"
+#include "platform/window.h"
+#include "plot/plot.h"
+#include "screen/data_folder_menu.h"
+#include "screen/file_choosers.h"
+#include "screen/file_utils.h"
+#include "screen/framed_menu.h"
+#include "workflow/entries.h"
+#include "workflow/page_kit.h"
+
+namespace kov {
+
+namespace {
+
+void show_problem(const std::string& message) { page_message({" " + message, "  < Hit Any Key! >"}); }
+
+// Every preview file of the working folder.
+void delete_previews(const std::string& folder) {
+  try {
+    for (const auto& e : list_folder(folder + "*.GR"))
+      if (!e.is_folder) delete_file(folder + e.name);
+  } catch (const KovError& e) {
+    show_problem("プレビューファイルを削除できません（エラー " + std::to_string(e.number) + "）。");
+  }
+}
+
+// The steps before every display of the model menu.
+void start_menu_cycle(ModelVisit& v) {
+  v.pages = PageSession{};
+  v.batch_names.clear();
+  delete_previews(v.folder);
+  PP_CHANGEXY(0);
+  reset_model_for_menu(v.model);
+}
+
+// Pages, saving, work files and the calculation of the model in hand. The program's unit
+// system is in force again afterwards.
+void edit_save_calculate(ModelVisit& v) {
+  UnitScope units;
+  if (run_input_pages(v.folder, v.model, v.pages) == PageOutcome::Abandoned) return;
+  for (ModelFileTarget t : {ModelFileTarget::Own, ModelFileTarget::Backup}) {
+    ModelFileResult r = write_model_file(v.folder, v.model, t);
+    if (!r.ok) {
+      show_problem(r.error);
+      return;
+    }
+  }
+  WorkFilesResult w = write_calc_work_files(v.folder, v.model);
+  if (!w.ok) {
+    show_problem(w.error);
+    return;
+  }
+  run_calculation(v, 1);
+  win().cls();
+}
+
+// Reads the model (its name set for a model file) and asks the unit question; false when
+// the model is not to be edited.
+bool bring_in(ModelVisit& v, ModelFileTarget source) {
+  if (source == ModelFileTarget::Backup) win().cls();
+  ModelFileResult r = read_model_file(v.folder, v.model, source);
+  if (!r.ok) {
+    show_problem(r.error);
+    return false;
+  }
+  return r.warning.empty() || ask_unit_question(r.warning);
+}
+
+}  // namespace
+
+void reset_model_for_menu(SlopeModel& m) {
+  SlopeModel fresh;
+  // Kept from the last model of the visit.
+  fresh.formula = m.formula;
+  fresh.residual_cond1 = m.residual_cond1;
+  fresh.residual_cond2 = m.residual_cond2;
+  fresh.calc_range = m.calc_range;
+  fresh.carried1 = m.carried1;
+  fresh.carried2 = m.carried2;
+  fresh.fill = m.fill;
+  fresh.cut = m.cut;
+  for (int i = 1; i <= kMaxCases; ++i) {
+    fresh.slip[i].uplift_switch = m.slip[i].uplift_switch;
+    fresh.slip[i].uplift_start = m.slip[i].uplift_start;
+    fresh.slip[i].uplift_x = m.slip[i].uplift_x;
+    fresh.slip[i].uplift_strength = m.slip[i].uplift_strength;
+  }
+  for (int s = 1; s <= kMaxStrata; ++s)
+    for (int k = 1; k <= kMaxStrengthSets; ++k) fresh.stratum[s].sets[k].reserved = m.stratum[s].sets[k].reserved;
+  // Reset afresh.
+  fresh.cases = 1;
+  fresh.layers = 1;
+  fresh.fill_switch = 2;
+  fresh.cut_switch = 2;
+  fresh.pore_model = 0;
+  fresh.slice_interval = "2";
+  m = fresh;
+}
+
+void FS_INP_M1(int& choice) {
+  std::vector<int> columns(6, 18);
+  int colour = 7;
+  INP_MENU(5, choice, colour,
+           {"", "   ①　 バックアップファイル　訂正   ", "   ②　 フ　ァ　イ　ル　　訂　　正   ",
+            "   ③　 フ　ァ　イ　ル 　 新規作成   ", "   ④　 一  括  処  理　(出力、画像) ",
+            "   ⑤　 初期画面(KOV-Pro) へ 戻 る   "},
+           columns, {0, 4, 6, 8, 10, 12}, " <1> 多層地盤安定計算(ＫＯＶ－Ｆｓ)" + UnitSystemLabel);
+}
+
+bool ask_unit_question(const std::string& warning) {
+  Window& w = win();
+  w.color(6);
+  w.locate(0, std::min(w.cursor_row() + 1, w.rows() - 1));
+  w.print("");
+  w.print(warning);
+  w.print("");
+  w.print(" < Yes / No > ");
+  for (;;) {
+    std::string k = w.wait_key();
+    if (k == "Y" || k == "y") return true;
+    if (k == "N" || k == "n") {
+      w.cls();
+      return false;
+    }
+  }
+}
+
+bool run_calculation(ModelVisit& v, int hard_copy_offer) {
+  Window& w = win();
+  w.color(7);
+  w.cls();
+  v.report.clear();
+  // An interactive run tells why it could not start; report.error holds the reason.
+  return FS_MAIN_CALC(v.folder, hard_copy_offer, v.report);
+}
+
+void FS_INPUT1(const std::string& folder) {
+  ModelVisit v;
+  v.folder = folder;
+  Window& w = win();
+  for (;;) {
+    start_menu_cycle(v);
+    int choice = 0;
+    FS_INP_M1(choice);
+    w.color(7);
+    w.cls();
+    switch (choice) {
+      case 1: {
+        int16_t found = 0;
+        F_KFILE(folder, "", "BACKUP", "FDT", found);
+        if (found != 1) {
+          w.cls();
+          w.color(6);
+          w.print("");
+          w.print(" バックアップファイルがありません！<Hit Any Key>");
+          w.wait_key();
+          break;
+        }
+        if (bring_in(v, ModelFileTarget::Backup)) edit_save_calculate(v);
+        break;
+      }
+      case 2: {
+        std::string name;
+        FSELECT02(" ＫＯＶ－Ｆｓ for WIN  ver.1.1", folder, "SF", name);
+        if (name.empty()) break;
+        v.model.name = name;
+        if (bring_in(v, ModelFileTarget::Own)) edit_save_calculate(v);
+        break;
+      }
+      case 3:
+        edit_save_calculate(v);
+        break;
+      case 4: {
+        WorkflowEntries& e = workflow_entries();
+        if (!e.batch) {
+          show_notice("一括処理は、まだ使用できません。");
+        } else if (e.batch(v)) {
+          w.cls();
+          return;
+        }
+        break;
+      }
+      default:
+        w.cls();
+        return;
+    }
+  }
+}
+
+}  // namespace kov
