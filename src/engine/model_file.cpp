@@ -69,12 +69,12 @@ std::string model_write_problem(const SlopeModel& m) {
   if (m.cases < 0 || m.cases > kMaxCases) return "すべり面数が範囲外です（１～１０）。";
   if (m.layers < 1 || m.layers > kMaxLayers) return "地層数が範囲外です（１～５）。";
   if (auto p = name_refusal(m.name); !p.empty()) return p;
-  for (const std::string* s : {&m.formula, &m.hwl, &m.lwl, &m.residual_ratio, &m.seismic_coef, &m.slice_interval,
-                               &m.residual_cond2, &m.calc_range})
-    if (auto p = quote_refusal(*s); !p.empty()) return p;
+  // The comment is quoted in the work files like the other texts.
   for (const std::string* s : {&m.comment, &m.formula, &m.hwl, &m.lwl, &m.residual_ratio, &m.seismic_coef,
-                               &m.slice_interval, &m.residual_cond2, &m.calc_range})
+                               &m.slice_interval, &m.residual_cond2, &m.calc_range}) {
+    if (auto p = quote_refusal(*s); !p.empty()) return p;
     if (s->find_first_of("\r\n") != std::string::npos) return "文字列に改行は使えません。";
+  }
   auto check_line = [](const Polyline& l) -> std::string {
     int n = l.count();
     for (int i = 1; i <= n + 1; ++i)

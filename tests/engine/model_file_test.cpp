@@ -173,6 +173,9 @@ TEST_F(ModelFile, CoordinatesBeyondThePicturesAreRefused) {
   m.hwl = "1\"2";
   EXPECT_FALSE(write_model_file("", m, ModelFileTarget::Own).ok);
   m = test1_model();
+  m.comment = "a \"quoted\" comment";  // it would break the quoted record of FSBAK.$$1
+  EXPECT_FALSE(write_model_file("", m, ModelFileTarget::Own).ok);
+  m = test1_model();
   m.name = "..\\X";
   EXPECT_FALSE(write_model_file("", m, ModelFileTarget::Own).ok);
   m = test1_model();
