@@ -1,0 +1,69 @@
+// The whole road of one plain calculation through the built kovfs-headless: a new model
+// typed page by page, saved, calculated and shown, then back through the menus to the end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/process.h"
+#include "road_fixture.h"
+
+namespace kov::test {
+namespace {
+
+std::string headless() { return std::string(KOV_BINARY_DIR) + "/src/app/kovfs-headless"; }
+
+Outcome run_road(const std::filesystem::path& dir, const std::vector<std::string>& keys) {
+  std::ofstream script(dir / "road.txt", std::ios::binary);
+  for (const auto& k : keys) script << k << "\n";
+  script.close();
+  return run_command("timeout 60 '" + headless() + "' '" + dir.string() + "' '" + (dir / "road.txt").string() +
+                     "' --clock 2024-05-06T07:08:09 2>&1");
+}
+
+std::string data_file(const std::filesystem::path& dir, const std::string& name) {
+  return read_bytes(dir / "DATA" / name);
+}
+
+TEST(Road, NewModelIsSavedHandedOverAndCalculated) {
+  TempDir dir;
+  prepare_program_folder(dir.path());
+  Outcome r = run_road(dir.path(), road_keys());
+  ASSERT_EQ(r.status, 0) << r.out;
+  // The results screen: the simplified method on the wet slope of the engine's reference
+  // cases gives Fs = 2.15495320 (u·b, γw 8, water unit weight 9.8), cut to four decimals.
+  EXPECT_NE(r.out.find("( 1)  2.15490 (Pr="), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(u("ハードコピー（Y/N）")), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("<SLOPE1>"), std::string::npos) << r.out;
+
+  for (const char* f : {"FSBAK.$$1", "FSBAK.$$2", "FSBAK.$$3"}) {
+    std::string want = golden(std::string("workflow/road_") + f);
+    std::string got = data_file(dir.path(), f);
+    EXPECT_EQ(got, want) << f << ": " << first_difference(want, got);
+  }
+  const std::string model = golden("workflow/road_SLOPE1.SF");
+  EXPECT_EQ(data_file(dir.path(), "SLOPE1.SF"), model) << first_difference(model, data_file(dir.path(), "SLOPE1.SF"));
+  EXPECT_EQ(data_file(dir.path(), "BACKUP.FDT"), model);
+}
+
+TEST(Road, LeavingTheMenusKeepsTheModelAndRemovesTheWorkFiles) {
+  TempDir dir;
+  prepare_program_folder(dir.path());
+  std::vector<std::string> keys = road_keys();
+  keys.insert(keys.end(), leave_keys().begin(), leave_keys().end());
+  Outcome r = run_road(dir.path(), keys);
+  ASSERT_EQ(r.status, 0) << r.out;
+
+  const std::string model = golden("workflow/road_SLOPE1.SF");
+  EXPECT_EQ(data_file(dir.path(), "SLOPE1.SF"), model);
+  EXPECT_EQ(data_file(dir.path(), "BACKUP.FDT"), model);
+  // The slope-stability menu took its work and preview files with it.
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path() / "DATA")) left.push_back(e.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"BACKUP.FDT", "SLOPE1.SF"}));
+  EXPECT_EQ(read_bytes(dir.path() / "NDRIVE.OP"), crlf(std::vector<std::string>(15, "DATA\\")));
+}
+
+}  // namespace
+}  // namespace kov::test
