@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "platform/window.h"
 #include "screen/data_folder_menu.h"
 #include "screen/folder_chooser.h"
 #include "screen/form_screen.h"
@@ -67,6 +68,7 @@ void WAT_SELECT(const std::string& folder, std::vector<std::string>& header, int
 
   const FKeyLabels labels = {"", "前頁", "破棄", "", "", "", "", "", "", "", "", "次頁", ""};
   for (;;) {
+    win().cls();
     INP_SLM3(f.count(), {0, -1, -1}, 6, f, " KOV-Fs // 地下水解析(1) // ", labels, key);
     if (key == "F1") return;
     if (key == "F2") {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "editors/grid_editors.h"
+#include "platform/window.h"
 #include "screen/form_screen.h"
 
 namespace kov {
@@ -63,6 +64,7 @@ void STED_COLUM(const std::string& /*folder*/, int /*unused*/, int aquifer, int 
   s.end_flags = {0, -1, -1};
   FKeyLabels labels = {"", "前頁", "破棄", "", "", "", "", "", "", "", "", "次頁", ""};
   for (;;) {
+    win().cls();
     INP_COLUM002(s, " KOV-Fs // 地下水解析(2) // ", help1, help2, help3, headers, pictures, view, labels, key);
     if (key != "F2") break;
     if (ask_discard()) return;
