@@ -4,6 +4,7 @@
 
 #include "editors/grid_test_support.h"
 #include "groundwater/seepage_section.h"
+#include "groundwater/steady_solver.h"
 #include "platform/files.h"
 #include "section_fixtures.h"
 
@@ -109,6 +110,34 @@ TEST_F(GroundwaterScreens, AZeroPermeabilityIsToldAndTheAnalysisEndsWithoutARepo
   EXPECT_EQ(rw->backend().script_left(), 0u);
   EXPECT_SHOWS(rw->waits().back(), 0, 0, "透水係数が０になります(hit anykey!!)");
   EXPECT_TRUE(data_file_exists("GWA.WT2"));
+  EXPECT_FALSE(data_file_exists("GWA.PRN"));
+}
+
+TEST_F(GroundwaterScreens, AnUnconvergedSolutionIsToldBeforeItsReport) {
+  SeepageSection s = confined_section();
+  s.head = kHeadFixed;
+  s.points(4, seepage_col::WaterLevel) = "-5";  // a set level no inflow reaches
+  start({"RET"});
+  EXPECT_TRUE(STED_ANL("DATA\\", s));
+  EXPECT_SHOWS(rw->waits().back(), 0, 0, "計算が収束しませんでした（101回で打ち切り）(hit anykey!!)");
+  const std::string report = data_file("GWB.PRN");
+  EXPECT_EQ(report.find("nan"), std::string::npos);
+  EXPECT_EQ(report.find("inf"), std::string::npos);
+  EXPECT_NE(report.find("ave.D ="), std::string::npos);
+}
+
+TEST_F(GroundwaterScreens, AFileThatCannotBeWrittenIsToldAndTheFormShownAgain) {
+  make_folder("DATA\\GWA.WT2");  // a folder where the file should go
+  // The chooser lists it; reading it is refused with a notice and a new section begins.
+  std::vector<std::string> keys = {"RET", "RET", "GWA", "RET", "5", "RET", "0.6", "RET", "5", "ESC"};
+  for (const auto& k : unconfined_table_keys()) keys.push_back(k);
+  keys.insert(keys.end(), {"RET", "F2", "Y"});  // the notice, then leave from the form
+  start(keys);
+  STEDY_WATER_ANAL("DATA\\");
+  EXPECT_EQ(rw->backend().script_left(), 0u);
+  EXPECT_NE(find_screen("地下水ファイルが読めません"), nullptr);
+  EXPECT_NE(find_screen("ファイル GWA.WT2 を書き込めません"), nullptr);
+  EXPECT_TRUE(folder_exists("DATA\\GWA.WT2"));
   EXPECT_FALSE(data_file_exists("GWA.PRN"));
 }
 
