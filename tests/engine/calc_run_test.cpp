@@ -144,6 +144,24 @@ TEST_F(CalcRun, FillsTheReportArraysAndResultsOfEveryMethod) {
   }
 }
 
+TEST_F(CalcRun, AppendsTheCsvRowsOfTheSimplifiedAndFillDamMethods) {
+  test::TempDir dir;
+  HeadlessWindow hw;
+  CalcReport report;
+  for (const char* formula : {"F", "Y", "D", "M"}) {
+    write_work_files(formula);
+    CsvOption = std::string(formula) == "D" ? "" : "OK";
+    ASSERT_TRUE(FS_MAIN_CALC("", 0, report));
+    if (std::string(formula) == "D") {
+      CsvOption = "OK";
+      ASSERT_TRUE(FS_MAIN_CALC("", 0, report));
+    }
+  }
+  const std::string expected = golden("engine/run/Durm_XLS.CSV");
+  const std::string actual = test::read_bytes("Durm_XLS.CSV");
+  EXPECT_EQ(actual, expected) << first_difference(expected, actual);
+}
+
 TEST_F(CalcRun, ShowsTheProgressViewAndTheResultLines) {
   test::TempDir dir;
   write_work_files("F");
@@ -308,7 +326,7 @@ TEST(ProgressView, GridStepAndBoundedGrid) {
   GraphXMax = 2e8f;
   GraphYMax = 2e8f;
   float xmax = 1e8f + 5000, ymax = 1e8f + 5000;
-  SectionView v = fit_progress_view(1e8f, 1e8f, xmax, ymax);
+  SectionWindow v = fit_progress_view(1e8f, 1e8f, xmax, ymax);
   draw_progress_grid(v, {1e8f, xmax, 1e8f, ymax}, 1);
   EXPECT_LE(hw.window().primitives().size(), 2000u);
   reset_program_state();
