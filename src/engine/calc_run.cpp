@@ -31,7 +31,7 @@ std::vector<std::string> invalid_arc_message(int shape) {
 // the slicer accepts it, then the summary, the results and the screen's result line.
 class CaseRun : public CaseObserver {
  public:
-  CaseRun(int k, const std::string& folder, const CalcWorkData& d, CalcModel& model, const SectionView& view,
+  CaseRun(int k, const std::string& folder, const CalcWorkData& d, CalcModel& model, const SectionWindow& view,
           CalcReport& report)
       : k_(k), folder_(folder), d_(d), model_(model), view_(view), report_(report),
         geo_(report.CaseReportLines[k]), force_(report.CaseResistanceLines[k]), mp_(report.CaseMPLines[k]),
@@ -62,7 +62,7 @@ class CaseRun : public CaseObserver {
   const std::string& folder_;
   const CalcWorkData& d_;
   CalcModel& model_;
-  const SectionView& view_;
+  const SectionWindow& view_;
   CalcReport& report_;
   ReportLines &geo_, &force_, &mp_;
   const std::string& method_;
@@ -309,7 +309,7 @@ bool FS_MAIN_CALC(const std::string& folder, int hard_copy_offer, CalcReport& re
 
   const WorkGeneral& g = d.general;
   ProgressWindow win_box{g.xmin, g.xmax, g.ymin, g.ymax};
-  const SectionView view = fit_progress_view(win_box.xmin, win_box.ymin, win_box.xmax, win_box.ymax);
+  const SectionWindow view = fit_progress_view(win_box.xmin, win_box.ymin, win_box.xmax, win_box.ymax);
   P_OPEN("CONS:");
   show_progress_titles("  ＫＯＶ－１ 斜面安定解析 / " + method_label(model.method) + "<" + g.name + ">", g.comment);
   draw_progress_box();

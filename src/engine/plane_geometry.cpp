@@ -290,7 +290,7 @@ float G_CHG(float& xmax, float& ymax, float xmin, float ymin, ScreenBox box) {
   return single(ky);
 }
 
-bool section_segment(Pt p1, Pt p2, const SectionView& v, Pt& s1, Pt& s2) {
+bool section_segment(Pt p1, Pt p2, const SectionWindow& v, Pt& s1, Pt& s2) {
   if (p1.x < v.xmin && p2.x < v.xmin) return false;
   if (p1.x > GraphXMax && p2.x > GraphXMax) return false;
   if (p1.x != p2.x && p1.y != p2.y) {
@@ -318,7 +318,7 @@ bool section_segment(Pt p1, Pt p2, const SectionView& v, Pt& s1, Pt& s2) {
   return true;
 }
 
-void G_LINE(Pt p1, Pt p2, int line_type, int colour, const SectionView& v) {
+void G_LINE(Pt p1, Pt p2, int line_type, int colour, const SectionWindow& v) {
   Pt s1, s2;
   if (section_segment(p1, p2, v, s1, s2)) P_LINE(s1.x, s1.y, s2.x, s2.y, line_type, colour);
 }

@@ -93,16 +93,16 @@ struct ScreenBox {
 float G_CHG(float& xmax, float& ymax, float xmin, float ymin, ScreenBox box);
 
 // Mapping of section metres to paper millimetres.
-struct SectionView {
+struct SectionWindow {
   float xmin = 0, ymin = 0;  // data origin
   float sx0 = 0, sy0 = 0;    // screen origin
   float scale = 0;
 };
 // The segment clipped to xmin..GraphXMax, ymin..GraphYMax as the progress view does it,
 // in paper millimetres; false when nothing is drawn.
-bool section_segment(Pt p1, Pt p2, const SectionView& v, Pt& s1, Pt& s2);
+bool section_segment(Pt p1, Pt p2, const SectionWindow& v, Pt& s1, Pt& s2);
 // Draws the clipped segment with P_LINE.
-void G_LINE(Pt p1, Pt p2, int line_type, int colour, const SectionView& v);
+void G_LINE(Pt p1, Pt p2, int line_type, int colour, const SectionWindow& v);
 
 // Bounding box held by the caller of INCA_NEW; computed when xmin = xmax.
 struct Bounds {

@@ -25,8 +25,8 @@ void print_in(int col, int row, const std::string& text, int colour) {
 
 }  // namespace
 
-SectionView fit_progress_view(float xmin, float ymin, float& xmax, float& ymax) {
-  SectionView v;
+SectionWindow fit_progress_view(float xmin, float ymin, float& xmax, float& ymax) {
+  SectionWindow v;
   v.xmin = xmin;
   v.ymin = ymin;
   v.sx0 = kProgressBox.sx1;
@@ -43,13 +43,13 @@ void draw_progress_box() {
   P_BOX(kProgressBox.sx1, kProgressBox.sy1, kProgressBox.sx2, kProgressBox.sy2, 0, 2);
 }
 
-void draw_progress_levels(const SectionView& v, const ProgressWindow& w, float hwl, float lwl) {
+void draw_progress_levels(const SectionWindow& v, const ProgressWindow& w, float hwl, float lwl) {
   const float x1 = single(double(w.xmin) + 2), x2 = single(double(w.xmax) - 2);
   G_LINE({x1, hwl}, {x2, hwl}, 4, 5, v);
   G_LINE({x1, lwl}, {x2, lwl}, 4, 5, v);
 }
 
-void draw_progress_grid(const SectionView& v, const ProgressWindow& w, float step) {
+void draw_progress_grid(const SectionWindow& v, const ProgressWindow& w, float step) {
   if (!(step > 0)) return;
   // Multiples of the step rather than a running sum: a step too small for the window's
   // coordinates still ends.
@@ -70,7 +70,7 @@ void show_progress_titles(const std::string& title, const std::string& comment) 
   win().print_at(1, 3, " 《" + comment + "》");
 }
 
-void draw_progress_slice(const SectionView& v, const SliceDrawing& s) {
+void draw_progress_slice(const SectionWindow& v, const SliceDrawing& s) {
   G_LINE({s.xl, s.gl}, {s.xr, s.gr}, 0, 7, v);
   const std::size_t n = std::min(s.top_l.size(), s.top_r.size());
   for (std::size_t k = 0; k + 1 < n; ++k) G_LINE({s.xl, s.top_l[k]}, {s.xr, s.top_r[k]}, 2, 6, v);

@@ -15,7 +15,7 @@ namespace kov {
 inline constexpr ScreenBox kProgressBox{-10, 190, 0, 161};
 
 // G_CHG of the window into the box: xmax or ymax is widened to the box's proportions.
-SectionView fit_progress_view(float xmin, float ymin, float& xmax, float& ymax);
+SectionWindow fit_progress_view(float xmin, float ymin, float& xmax, float& ymax);
 
 // INT((ymax - ymin) / 5) metres; 0 or less for a window under 5 m high.
 float progress_grid_step(float ymin, float ymax);
@@ -28,11 +28,11 @@ struct ProgressWindow {
 // The frame P_BOX(-10, 0, 190, 161) in line type 0, colour 2.
 void draw_progress_box();
 // HWL and LWL from xmin + 2 to xmax - 2 in line type 4, colour 5.
-void draw_progress_levels(const SectionView& v, const ProgressWindow& w, float hwl, float lwl);
+void draw_progress_levels(const SectionWindow& v, const ProgressWindow& w, float hwl, float lwl);
 // Vertical lines at xmin + k·step while below xmax (from ymax down to ymin) and horizontal
 // lines at ymin + k·step while below ymax (from xmax to xmin), line type 1, colour 2. A step
 // of 0 or less draws none; at most 1000 lines each way.
-void draw_progress_grid(const SectionView& v, const ProgressWindow& w, float step);
+void draw_progress_grid(const SectionWindow& v, const ProgressWindow& w, float step);
 
 // Title at column 1, row 1 and " 《" comment "》" at column 1, row 3.
 void show_progress_titles(const std::string& title, const std::string& comment);
@@ -47,7 +47,7 @@ struct SliceDrawing {
   float wl = 0, wr = 0;    // groundwater line
   std::span<const float> top_l, top_r;  // strata 1..N
 };
-void draw_progress_slice(const SectionView& v, const SliceDrawing& s);
+void draw_progress_slice(const SectionWindow& v, const SliceDrawing& s);
 
 // Status texts of row 4: a step text at column 1, the slice count at column 22.
 void show_progress_step(const std::string& text);

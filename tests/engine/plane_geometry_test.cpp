@@ -196,7 +196,7 @@ TEST(PlaneGeometry, ThreePointsOfASlipCircle) {
   EXPECT_FLOAT_EQ(t.p3.x, 9.7f);
 }
 
-TEST(SectionView, OneScaleWidensTheOtherExtent) {
+TEST(SectionWindow, OneScaleWidensTheOtherExtent) {
   float xmax = 100, ymax = 50;
   EXPECT_FLOAT_EQ(G_CHG(xmax, ymax, 0, 0, {-10, 190, 0, 161}), 2);
   EXPECT_FLOAT_EQ(xmax, 100);
@@ -213,10 +213,10 @@ TEST(SectionView, OneScaleWidensTheOtherExtent) {
   EXPECT_TRUE(std::isfinite(s));
 }
 
-TEST(SectionView, ClipsAtTheWindow) {
+TEST(SectionWindow, ClipsAtTheWindow) {
   GraphXMax = 100;
   GraphYMax = 50;
-  SectionView v{0, 0, -10, 0, 2};
+  SectionWindow v{0, 0, -10, 0, 2};
   struct Case {
     const char* what;
     Pt p1, p2;
@@ -282,11 +282,11 @@ TEST(PlaneGeometry, PointInPolygon) {
   EXPECT_EQ(v, (std::vector<double>{5, 5, 3, 1, -2}));
 }
 
-TEST(SectionView, DrawsThroughThePlottingKit) {
+TEST(SectionWindow, DrawsThroughThePlottingKit) {
   HeadlessWindow hw;
   GraphXMax = 100;
   GraphYMax = 50;
-  SectionView v{0, 0, -10, 0, 1.5f};
+  SectionWindow v{0, 0, -10, 0, 1.5f};
   G_LINE({10, 10}, {20, 20}, 0, 4, v);
   G_LINE({-10, 0}, {-5, 10}, 0, 4, v);  // left of the window: nothing
   std::size_t lines = 0;
