@@ -18,6 +18,15 @@ constexpr float kSumTolerance = 0.001f;    // collection sum between inner passe
 constexpr float kLevelTolerance = 0.001f;  // mountain-end level against its set level (m)
 
 float confined_thickness(const Reach& r) { return ((r.t1 - r.b1) + (r.t2 - r.b2)) / 2; }
+float mean_thickness(const Reach& r, float h1, float h2) { return ((h1 - r.b1) + (h2 - r.b2)) / 2; }
+
+// The section's dx into out; a section of no length raises the flag and gives false.
+bool has_length(const Reach& r, ReachResult& out, int& flag) {
+  out.dx = r.x2 - r.x1;
+  if (out.dx != 0) return true;
+  flag = -1;
+  return false;
+}
 
 float cell_value(const SeepageSection& s, int row, int col) {
   return static_cast<float>(text_value(s.points(row, col)));
@@ -53,12 +62,8 @@ ReachResult FUATU1_H(float Q, float k, const Reach& r, float H, int& flag) {
 
 ReachResult FUATU1_K(float Q, const Reach& r, float h1, float h2, int& flag) {
   ReachResult out;
-  out.dx = r.x2 - r.x1;
-  if (out.dx == 0) {
-    flag = -1;
-    return out;
-  }
-  const float dm = ((h1 - r.b1) + (h2 - r.b2)) / 2;
+  if (!has_length(r, out, flag)) return out;
+  const float dm = mean_thickness(r, h1, h2);
   out.gradient = (h2 - h1) / out.dx;
   if (dm == 0 || out.gradient == 0) {
     flag = -1;
@@ -71,14 +76,9 @@ ReachResult FUATU1_K(float Q, const Reach& r, float h1, float h2, int& flag) {
 
 ReachResult FUATU1_Q(float k, const Reach& r, float h1, float h2, int& flag) {
   ReachResult out;
-  out.dx = r.x2 - r.x1;
-  if (out.dx == 0) {
-    flag = -1;
-    return out;
-  }
-  const float dm = ((h1 - r.b1) + (h2 - r.b2)) / 2;
+  if (!has_length(r, out, flag)) return out;
   out.gradient = (h2 - h1) / out.dx;
-  out.value = dm * k * out.gradient;
+  out.value = mean_thickness(r, h1, h2) * k * out.gradient;
   return out;
 }
 
@@ -98,14 +98,10 @@ ReachResult HIATU1_H(float Q, float k, const Reach& r, float H, int& flag) {
 
 ReachResult HIATU1_K(float Q, const Reach& r, float h1, float h2, int& flag) {
   ReachResult out;
-  out.dx = r.x2 - r.x1;
+  if (!has_length(r, out, flag)) return out;
   const float d = confined_thickness(r);
-  if (out.dx == 0 || d == 0) {
-    flag = -1;
-    return out;
-  }
   out.gradient = (h2 - h1) / out.dx;
-  if (out.gradient == 0) {  // equal levels: no permeability carries the flow
+  if (d == 0 || out.gradient == 0) {  // equal levels: no permeability carries the flow
     flag = -1;
     return out;
   }
@@ -115,19 +111,15 @@ ReachResult HIATU1_K(float Q, const Reach& r, float h1, float h2, int& flag) {
 
 ReachResult HIATU1_Q(float k, const Reach& r, float h1, float h2, int& flag) {
   ReachResult out;
-  out.dx = r.x2 - r.x1;
-  if (out.dx == 0) {
-    flag = -1;
-    return out;
-  }
+  if (!has_length(r, out, flag)) return out;
   out.gradient = (h2 - h1) / out.dx;
   out.value = confined_thickness(r) * k * out.gradient;
   return out;
 }
 
 void SteadyArrays::resize(int n) {
-  for (auto* a : {&x, &b, &H1, &H2, &k, &q, &z, &a, &t, &L, &r, &Q, &Q2, &G, &Gset})
-    a->assign(static_cast<std::size_t>(n) + 1, 0.0f);
+  for (auto* array : {&x, &b, &H1, &H2, &k, &q, &z, &a, &t, &L, &r, &Q, &Q2, &G, &Gset})
+    array->assign(static_cast<std::size_t>(n) + 1, 0.0f);
 }
 
 SteadySolution solve_steady(const SeepageSection& s, const SolverProgress& progress) {

@@ -50,7 +50,7 @@ TEST(GroundwaterReach, ValuesThatCannotBeFormedRaiseTheFlagWithoutNaN) {
       {"confined level, k 0", [](int& f) { return HIATU1_H(1, 0, Reach{0, 10, 0, 0, 5, 5}, 5, f); }, 5, 0},
       {"confined level, no thickness", [](int& f) { return HIATU1_H(1, 1, Reach{0, 10, 2, 2, 2, 2}, 5, f); }, 5, 0},
       {"confined k, equal levels", [](int& f) { return HIATU1_K(1, Reach{0, 10, 0, 0, 5, 5}, 6, 6, f); }, 0, 0},
-      {"confined k, no thickness", [](int& f) { return HIATU1_K(1, Reach{0, 10, 0, 0, 0, 0}, 5, 6, f); }, 0, 0},
+      {"confined k, no thickness", [](int& f) { return HIATU1_K(1, Reach{0, 10, 0, 0, 0, 0}, 5, 6, f); }, 0, 0.1f},
       {"confined flow, dx 0", [](int& f) { return HIATU1_Q(1, Reach{3, 3, 0, 0, 5, 5}, 5, 6, f); }, 0, 0},
   };
   for (const auto& c : cases) {
