@@ -40,7 +40,11 @@ void set_fill_colour(Rgb c, float factor) {
 
 int pixel(float v) { return static_cast<int>(std::lround(std::clamp(v, -1e6f, 1e6f))); }
 
-void fill(float x1, float y1, float x2, float y2) { win().fill_box(pixel(x1), pixel(y1), pixel(x2), pixel(y2), 0); }
+// A filled box in colour 0 with the two corners in either order.
+void fill(float x1, float y1, float x2, float y2) {
+  int ax = pixel(x1), ay = pixel(y1), bx = pixel(x2), by = pixel(y2);
+  win().fill_box(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), 0);
+}
 
 void filled_rectangle(float x1, float y1, float x2, float y2, Rgb c, float factor) {
   set_fill_colour(c, factor);
