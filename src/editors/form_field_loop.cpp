@@ -20,8 +20,6 @@ void show_help(const FormFieldSpec& f, int i) {
   for (int l = 1; l <= 3; ++l) w.print_at(kHelpCol, kFirstHelpRow + l - 1, f.help[i][l]);
 }
 
-}  // namespace
-
 void check_form_fields(int n, const FormFieldSpec& f, const FieldPlaces& places) {
   auto holds = [n](std::size_t size) { return size > static_cast<std::size_t>(n); };
   if (n < 1 || !holds(places.size()) || !holds(f.labels.size()) || !holds(f.pictures.size()) ||
@@ -89,18 +87,28 @@ void run_form_fields(int n, FormFieldSpec& f, const FieldPlaces& places, bool f3
   }
 }
 
+}  // namespace
+
+void run_form_beside(FormKind kind, int n, FormFieldSpec& fields, const std::string& title, const FieldPlaces& places,
+                     const std::function<void()>& drawing, KeyName& key) {
+  const bool section = kind == FormKind::Section;
+  check_form_fields(n, fields, places);
+  draw_form_head(title, section);
+  drawing();
+  draw_form_fields(n, fields, places, section);
+  run_form_fields(n, fields, places, section, key);
+}
+
 void run_section_form(const PreviewFiles& files, const DataWindow& window, int n, FormFieldSpec& fields,
                       const std::string& title, const FieldPlaces& places,
                       const std::function<void(const SectionView&)>& over_frame, KeyName& key) {
-  check_form_fields(n, fields, places);
-  draw_form_head(title, true);
-  const SectionView view = section_view(window);
-  preview_grid(view);
-  preview_frame(view);
-  if (over_frame) over_frame(view);
-  preview_files(files);
-  draw_form_fields(n, fields, places, true);
-  run_form_fields(n, fields, places, true, key);
+  run_form_beside(FormKind::Section, n, fields, title, places, [&] {
+    const SectionView view = section_view(window);
+    preview_grid(view);
+    preview_frame(view);
+    if (over_frame) over_frame(view);
+    preview_files(files);
+  }, key);
 }
 
 }  // namespace kov

@@ -1,5 +1,4 @@
-// The parts the forms beside a drawing share: the head of the screen, the fields drawn
-// inactive, and the field loop.
+// The screen and field loop that the forms beside a drawing share.
 #pragma once
 
 #include <functional>
@@ -18,16 +17,15 @@ struct FieldPlace {
 };
 using FieldPlaces = std::vector<FieldPlace>;  // 1..n, element 0 unused
 
-// Throws std::invalid_argument unless 1 <= n <= places and the arrays hold fields 1..n.
-void check_form_fields(int n, const FormFieldSpec& fields, const FieldPlaces& places);
-// Cover, function-key bar (labels 1 "前頁", 2 "破棄", 11 "次頁", and 3 "改線" when
-// with_redraw) and the title in 【 】 on row 1.
-void draw_form_head(const std::string& title, bool with_redraw);
-// Every field drawn inactive in colour 7 (a choice of 0 set to 1); with_help prints each
-// field's help lines in turn as it goes.
-void draw_form_fields(int n, FormFieldSpec& fields, const FieldPlaces& places, bool with_help);
-// Edits fields from field 1 until ESC, F1, F2 (or F3 when f3_ends); moves wrap around.
-void run_form_fields(int n, FormFieldSpec& fields, const FieldPlaces& places, bool f3_ends, KeyName& key);
+// A form beside a drawing: cover, function-key bar (labels 1 "前頁", 2 "破棄", 11 "次頁"),
+// title in 【 】 on row 1, the drawing, the fields drawn inactive (a choice of 0 set to 1),
+// then the field loop from field 1 until ESC, F1 or F2; moves wrap around. The
+// section-preview forms also label F3 "改線", end on it, and show each field's help as
+// they draw the fields. Throws std::invalid_argument unless 1 <= n < places.size() and the
+// arrays of `fields` hold fields 1..n.
+enum class FormKind { Section, Sketch };
+void run_form_beside(FormKind kind, int n, FormFieldSpec& fields, const std::string& title, const FieldPlaces& places,
+                     const std::function<void()>& drawing, KeyName& key);
 
 // A form beside the section preview: head, preview grid and frame, `over_frame` (may be
 // empty), preview files, fields, field loop. F3 ends it.

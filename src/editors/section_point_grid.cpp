@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editors/grid_engine.h"
+#include "editors/point_grid_setup.h"
 #include "editors/point_grids.h"
 #include "editors/section_preview.h"
 #include "platform/window.h"
@@ -56,31 +56,10 @@ void INP_COLUM004(const PreviewFiles& files, int colour, int rows, const DataWin
                   const std::string& title, const std::string& help1, const std::string& help2,
                   const std::string& help3, GridCells& cells, KeyName& key) {
   const bool line_mode = key != "NOLINE";
-  const int N = std::max(rows, 1);
-  if (cells.rows() < N || cells.cols() < 2) cells.resize(std::max(cells.rows(), N), std::max(cells.cols(), 2));
+  PointGridSetup g = point_grid_setup(rows, "#####.###", cells);
+  const int N = g.settings.rows;
+  const GridTexts texts{title, {help1, help2, help3}, &g.headers, &g.pictures};
   const SectionView view = section_view(window);
-
-  GridVariant variant;
-  variant.help_lines = 3;
-  variant.row_numbers = RowNumbers::Bare;
-  variant.highlight_row_number = false;
-  GridSettings s;
-  s.direction = 0;
-  s.left = 56;
-  s.header_row = 3;
-  s.first_column = 1;
-  s.columns = 2;
-  s.page_rows = 10;
-  s.rows = N;
-  s.color_base = 7;
-  s.end_flags = {0, -1, -1};
-  const std::vector<std::string> headers = {"", "   X", "   Y"};
-  const std::vector<std::string> pictures = {"", "#####.###", "#####.###"};
-  const GridTexts texts{title, {help1, help2, help3}, &headers, &pictures};
-  FKeyLabels labels(13);
-  labels[1] = "前頁";
-  labels[2] = "破棄";
-  labels[11] = "次頁";
 
   auto point = [&](int row, float& x, float& y) {
     x = view.x(cell_value(cells(row, 1)));
@@ -131,7 +110,7 @@ void INP_COLUM004(const PreviewFiles& files, int colour, int rows, const DataWin
     if (k == "F4" || k == "F5" || k == "F11" || k == "F12") return GridKeyAction::Stay;
     return GridKeyAction::Default;
   };
-  run_grid(variant, s, texts, cells, labels, key, hooks);
+  run_grid(g.variant, g.settings, texts, cells, g.labels, key, hooks);
 }
 
 }  // namespace kov

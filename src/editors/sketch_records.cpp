@@ -139,6 +139,16 @@ void OUTDATA(float scale, float x_offset, float y_offset, const SketchList& list
   for (std::size_t k = 1; k < list.size() && !list[k].empty(); ++k) draw_record(list[k], scale, x_offset, y_offset);
 }
 
+float layout_sketch_scale(float scale) { return scale * (CoverArea == 2 ? 1.23f : 1.0f); }
+
+void draw_sketch_file(const std::string& path, float scale, float x_offset, float y_offset) {
+  if (path.empty()) return;
+  SketchList list;
+  read_sketch_file(path, list);
+  const float s = layout_sketch_scale(scale);
+  OUTDATA(s, s * x_offset, s * y_offset, list);
+}
+
 void read_sketch_file(const std::string& path, SketchList& list) {
   list.assign(1, std::string());
   int channel = 0;

@@ -57,6 +57,12 @@ void XYDATA(const std::string& file, int colour, const std::string& line_type, s
 // fewer than sixteen separators and unknown kinds draw nothing.
 void OUTDATA(float scale, float x_offset, float y_offset, const SketchList& list);
 
+// The scale of a sketch beside a form or a grid: scale x 1.23 in the large layout, else scale.
+float layout_sketch_scale(float scale);
+// Reads a sketch file and draws it with s = layout_sketch_scale(scale) and offsets
+// s * x_offset and s * y_offset mm; an empty path reads and draws nothing (PlotDevice stays).
+void draw_sketch_file(const std::string& path, float scale, float x_offset, float y_offset);
+
 // Reads a sketch file line by line into entries 1.. of the list (the list is replaced); a
 // file that cannot be read leaves the lines read so far, none when it cannot be opened.
 void read_sketch_file(const std::string& path, SketchList& list);

@@ -11,16 +11,11 @@
 namespace kov::test {
 namespace {
 
-class FileLists : public ScreenTest {
+class FileLists : public ScreenFolderTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    CoverArea = 1;
+    ScreenFolderTest::SetUp();
     std::filesystem::create_directory("DATA");
-  }
-  void start(std::vector<std::string> keys) {
-    rw.reset();
-    rw = std::make_unique<RecordingWindow>(std::move(keys));
   }
   void marked(std::vector<std::string> keys) {
     start(std::move(keys));
@@ -44,8 +39,6 @@ class FileLists : public ScreenTest {
     }
   }
 
-  TempDir dir;
-  std::unique_ptr<RecordingWindow> rw;
   int16_t count = 7;
   std::vector<std::string> names{""};
   std::vector<std::string> comments{""};

@@ -8,20 +8,16 @@
 namespace kov::test {
 namespace {
 
-class PointGridSketch : public ScreenTest {
+class PointGridSketch : public ScreenFolderTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    CoverArea = 1;
+    ScreenFolderTest::SetUp();
     write_lines("S.GR", {"Line\\ 1\\ 0\\ \\ 0\\ 10\\ 100\\ 20\\ 100\\ 0\\ 0\\ 0\\ 0\\ 0\\ 0\\ 0\\"});
   }
   void run(std::vector<std::string> keys) {
-    rw.reset();
-    rw = std::make_unique<RecordingWindow>(std::move(keys));
+    start(std::move(keys));
     INP_COLUM003(path, rows, "点の入力", "説明１", "説明２", "説明３", cells, scale, xo, yo, key);
   }
-  TempDir dir;
-  std::unique_ptr<RecordingWindow> rw;
   std::string path = "S.GR";
   int rows = 20;
   GridCells cells{20, 2};
@@ -90,10 +86,7 @@ TEST_F(PointGridSketch, GridLayoutLabelsAndDirection) {
 }
 
 TEST_F(PointGridSketch, AValueTooWideForTheColumnIsAskedAgain) {
-  std::vector<std::string> keys = {"12345.6", "RET"};
-  for (int i = 0; i < 7; ++i) keys.push_back("BS");
-  for (const char* k : {"-9999.9", "RET", "ESC"}) keys.push_back(k);
-  run(keys);
+  run(too_wide_then_kept());
   EXPECT_EQ(cells(1, 1), "-9999.9");
   EXPECT_EQ(rw->backend().beeps, 1);
   EXPECT_SHOWS(rw->waits().back(), 62, 4, "-9999.90");

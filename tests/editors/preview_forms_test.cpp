@@ -8,16 +8,8 @@
 namespace kov::test {
 namespace {
 
-class PreviewForms : public ScreenTest {
+class PreviewForms : public ScreenFolderTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    CoverArea = 1;
-  }
-  void start(std::vector<std::string> keys) {
-    rw.reset();
-    rw = std::make_unique<RecordingWindow>(std::move(keys));
-  }
   int line(const std::string& label, const std::string& picture, const std::string& value) {
     int i = f.add_line(label, picture, value, 0, 0, 0, 0);
     f.help[i] = {"", label + "の説明", "二行目", "三行目", ""};
@@ -38,8 +30,6 @@ class PreviewForms : public ScreenTest {
   }
   std::vector<Primitive> drawn() const { return since_cover(rw->window()); }
 
-  TempDir dir;
-  std::unique_ptr<RecordingWindow> rw;
   FormFieldSpec f;
   PreviewFiles files = PreviewFiles(kPreviewFileSlots + 1);
   DataWindow window{0, 100, 50, 100};  // k = 1.6
@@ -81,6 +71,14 @@ TEST_F(PreviewForms, OneFieldTakesItselfOnEveryMove) {
   line("Ａ", "####.##", "");
   slm6({"RET", "DOWN", "UP", "1", "SUP", "2", "ESC"});
   EXPECT_EQ(f.values[1], "12");
+}
+
+TEST_F(PreviewForms, AFieldCountBeyondThePositionsOrTheArraysIsRefused) {
+  for (int i = 1; i <= 9; ++i) line("項目", "####.##", "");
+  start({});
+  EXPECT_THROW(INP_SLM6(files, window, 9, f, "盛土形状", key), std::invalid_argument);
+  EXPECT_THROW(INP_SLM7(files, window, 10, f, "円弧データ", key), std::invalid_argument);  // 9 fields filled
+  EXPECT_THROW(INP_SLM5("", 0, f, "スケッチ", 1, 0, 0, key), std::invalid_argument);
 }
 
 TEST_F(PreviewForms, TheSectionFormsScreen) {

@@ -10,15 +10,10 @@
 namespace kov::test {
 namespace {
 
-class SectionPointGrid : public ScreenTest {
+class SectionPointGrid : public ScreenFolderTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    CoverArea = 1;
-  }
   void run(std::vector<std::string> keys) {
-    rw.reset();  // the old window puts its predecessor back first
-    rw = std::make_unique<RecordingWindow>(std::move(keys));
+    start(std::move(keys));
     INP_COLUM004(files, colour, rows, window, "地下水デ－タ", "説明１", "説明２", "説明３", cells, key);
   }
   void fill(const std::vector<std::pair<std::string, std::string>>& pts) {
@@ -38,8 +33,6 @@ class SectionPointGrid : public ScreenTest {
   }
   std::vector<Primitive> drawn() const { return since_cover(rw->window()); }
 
-  TempDir dir;
-  std::unique_ptr<RecordingWindow> rw;
   PreviewFiles files = PreviewFiles(kPreviewFileSlots + 1);
   int colour = 4;  // shown in screen colour 5
   int rows = 600;
@@ -207,10 +200,7 @@ TEST_F(SectionPointGrid, ThreeRowsPageByTwoAndTheRowKeysWork) {
 }
 
 TEST_F(SectionPointGrid, AValueTooWideForTheColumnIsAskedAgain) {
-  std::vector<std::string> keys = {"12345.6", "RET"};
-  for (int i = 0; i < 7; ++i) keys.push_back("BS");
-  for (const char* k : {"-9999.9", "RET", "ESC"}) keys.push_back(k);
-  run(keys);
+  run(too_wide_then_kept());
   EXPECT_EQ(cells(1, 1), "-9999.9");
   EXPECT_EQ(rw->backend().beeps, 1);
   EXPECT_SHOWS(rw->waits().back(), 62, 4, "-9999.900");

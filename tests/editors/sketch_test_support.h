@@ -63,4 +63,13 @@ struct Points {
   int n() const { return static_cast<int>(x.size()) - 1; }
 };
 
+// Keys for a point grid: a value too wide for the column (refused with a beep and asked
+// again), rubbed out, then one that fits, and ESC.
+inline std::vector<std::string> too_wide_then_kept() {
+  std::vector<std::string> keys = {"12345.6", "RET"};
+  for (int i = 0; i < 7; ++i) keys.push_back("BS");
+  for (const char* k : {"-9999.9", "RET", "ESC"}) keys.push_back(k);
+  return keys;
+}
+
 }  // namespace kov::test
