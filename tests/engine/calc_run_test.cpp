@@ -288,6 +288,90 @@ TEST_F(CalcRun, AFalseExitNearTheHeadCountsTheSlicesAfresh) {
   EXPECT_NEAR(text_value(first.substr(78, 11)), T + Te, 0.011);
 }
 
+TEST_F(CalcRun, ACaseWithoutSlipMass) {
+  // Case 1 lies above the ground: no slice. The simplified method gives Fs = 1000 × α,
+  // the Janbu and M-P methods say that they have no result.
+  struct Expect {
+    std::string formula, result, last;
+  };
+  const Expect expects[] = {{"F", "% 1200 (Pr=     0.0)", ""},
+                            {"Y", " < NG >", " 修正ヤンブー法では計算できない。"},
+                            {"M", " < NG >", " モルゲンシュテルン法では収束しない。"}};
+  for (const Expect& e : expects) {
+    SCOPED_TRACE(e.formula);
+    test::TempDir dir;
+    write_work_files(e.formula, [](std::vector<std::string>& lines, int file) {
+      if (file == 3) lines.at(4) = "5,21", lines.at(6) = "14,20", lines.at(8) = "14,20", lines.at(10) = "32,22";
+    });
+    CaptureWindow cw({"Y"});
+    CalcReport report;
+    ASSERT_TRUE(FS_MAIN_CALC("", 1, report));
+    EXPECT_EQ(cw.rows().at(4).substr(75, e.result.size()), e.result);
+    const ReportLines& force = report.CaseResistanceLines[1];
+    // The table has no rows: F and Y go on with their rule, M with its NG lines.
+    EXPECT_EQ(force.at(3), e.formula == "M" ? " Fs(Fellenius)= -1.00000" : force_rule(e.formula));
+    if (!e.last.empty()) {
+      EXPECT_EQ(force.back(), e.last);
+      EXPECT_EQ(force.at(force.size() - 3), " Fs(Fellenius)= -1.00000");
+    }
+    if (e.formula == "M") EXPECT_EQ(report.CaseMPLines[1], force);
+    EXPECT_FLOAT_EQ(report.CaseResults[1].fs, e.formula == "F" ? 1200 : -1);
+    EXPECT_FLOAT_EQ(report.CaseResults[2].pfs, 1.25f);  // the next case still runs
+  }
+}
+
+TEST_F(CalcRun, TooManySlicesEndTheCaseWithAMessage) {
+  test::TempDir dir;
+  write_work_files("F", [](std::vector<std::string>& lines, int file) {
+    if (file == 1) lines.at(4) = ".01,0";
+  });
+  HeadlessWindow hw;
+  CalcReport report;
+  ASSERT_TRUE(FS_MAIN_CALC("", 0, report));
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_EQ(report.case_errors[k], "スライス数が上限を超えます。スライス間隔を広げて下さい。");
+    EXPECT_EQ(report.CaseResistanceLines[k], (ReportLines{"スライス数が上限を超えます。", "スライス間隔を広げて下さい。"}));
+  }
+  // An interval whose grid still reaches the slip surface's end is calculated.
+  write_work_files("F", [](std::vector<std::string>& lines, int file) {
+    if (file == 1) lines.at(4) = ".05,0";
+  });
+  ASSERT_TRUE(FS_MAIN_CALC("", 0, report));
+  EXPECT_TRUE(report.case_errors[1].empty() && report.case_errors[2].empty());
+}
+
+TEST_F(CalcRun, FlaggedWaterLineIsTheSubstituteInTheReport) {
+  test::TempDir dir;
+  write_work_files("F", [](std::vector<std::string>& lines, int file) {
+    if (file == 1) lines.at(8) = "1,1,0,0,0";
+  });
+  HeadlessWindow hw;
+  CalcReport report;
+  ASSERT_TRUE(FS_MAIN_CALC("", 0, report));
+  const ReportLines& h = report.ReportHeaderLines;
+  EXPECT_EQ(h.at(20).substr(43), "    0.000   -9.000");
+  EXPECT_EQ(h.at(21).substr(43), "   40.000   -9.000");
+  EXPECT_EQ(h.at(22).substr(43), std::string(18, ' '));
+}
+
+TEST(CalcRunCases, TheBasisCarriesOverFromTheCaseBefore) {
+  std::string basis;
+  SlipCase c;
+  c.basis = 0;
+  EXPECT_EQ(calc_case_of(c, basis).target.basis, "");
+  c.basis = 1;
+  EXPECT_EQ(calc_case_of(c, basis).target.basis, "C");
+  c.basis = 0;
+  c.target_fs = 1.3f;
+  c.fixed_value = 12;
+  const CalcCase cc = calc_case_of(c, basis);
+  EXPECT_EQ(cc.target.basis, "C");
+  EXPECT_FLOAT_EQ(cc.target.fs, 1.3f);
+  EXPECT_FLOAT_EQ(cc.target.given, 12);
+  c.basis = 2;
+  EXPECT_EQ(calc_case_of(c, basis).target.basis, "F");
+}
+
 TEST_F(CalcRun, MissingWorkFilesAreToldAndNothingIsFilled) {
   test::TempDir dir;
   HeadlessWindow hw({"RET"});
