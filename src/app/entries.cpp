@@ -4,6 +4,7 @@
 #include "engine/units.h"
 #include "platform/program_state.h"
 #include "screen/entries.h"
+#include "standards/design_standards.h"
 #include "workflow/entries.h"
 
 namespace kov {
@@ -14,7 +15,8 @@ void install_entries() {
     std::string state;
     SIDIM_INP(SiFlag, SiFactorSel, state);
   };
-  // Filled as the analyses land: e.design_standards, and in workflow_entries() the trial
+  e.design_standards = [] { KIJUN_ALL(); };
+  // Filled as the analyses land: in workflow_entries() the trial
   // dam water level, the trial arcs, the pile position and the batch processing.
 }
 

@@ -1,0 +1,27 @@
+// Helpers shared by the screens of the design-standards editor.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/program_state.h"
+
+namespace kov {
+
+// Puts DataFolder back when the editor returns, so that later file operations go to the
+// data folder again and not to the design-standard folder.
+class DataFolderKeeper {
+ public:
+  DataFolderKeeper() : saved_(DataFolder) {}
+  ~DataFolderKeeper() { DataFolder = saved_; }
+  DataFolderKeeper(const DataFolderKeeper&) = delete;
+  DataFolderKeeper& operator=(const DataFolderKeeper&) = delete;
+
+ private:
+  std::string saved_;
+};
+
+// Clears the screen, shows the lines in colour 6 after one empty line and waits for a key.
+void show_lines(const std::vector<std::string>& lines);
+
+}  // namespace kov
