@@ -24,8 +24,7 @@ using namespace print_detail;
 // Steps 2 to 13 of the colour replay; the page set-up happens in `setup` on the fresh printer.
 template <typename Setup>
 void colour_replay(const std::string& folder, const std::string& stem, int orientation, Setup setup) {
-  const std::string path = folder + stem + ".$$$";
-  require_display_list(path);
+  require_display_list(folder + stem + ".$$$");
   const float base = text_base();
   Printer& p = printer();
   p.reset();
@@ -33,19 +32,12 @@ void colour_replay(const std::string& folder, const std::string& stem, int orien
   show_printing_now();
   p.open("");
   p.start_document(PrintDocName.empty() ? std::string("GRAPH") : PrintDocName);
-  p.set_font_face(kPrintFontFace);
-  p.start_page();
-  show_list_size(folder, stem);
-  const Placement at = oriented_placement(display_extents(path), orientation);
   ReplayStyle style;
   style.own_colours = true;
   style.filled_b2 = true;
   style.draw_b3 = true;
   style.text_base = base;
-  replay(p, path, at, style);
-  p.end_page();
-  p.end_document();
-  p.close();
+  print_replay_page(p, folder, stem, oriented_placement, orientation, style);
 }
 
 }  // namespace

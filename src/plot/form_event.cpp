@@ -65,6 +65,7 @@ void FE_PRINT_ON(Window&) {
     p.end_document();
     p.close();
   }
+  keep_window_alive(0);
 }
 
 void MAINFORM_START() {

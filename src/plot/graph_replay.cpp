@@ -12,8 +12,8 @@ using namespace print_detail;
 
 enum class Member { Out1, Out2, Out3 };
 
-Placement placement(Member m, const Extents& e) {
-  switch (m) {
+Placement placement(const Extents& e, int member) {
+  switch (static_cast<Member>(member)) {
     case Member::Out3: {
       Placement at;
       at.xmin = e.xmin;
@@ -35,8 +35,7 @@ Placement placement(Member m, const Extents& e) {
 }
 
 void graphic_out(Member m, const std::string& folder, const std::string& stem, const std::string& printer_name) {
-  const std::string path = folder + stem + ".$$$";
-  require_display_list(path);
+  require_display_list(folder + stem + ".$$$");
   show_printing_now();
   const float base = text_base();
   Printer& p = printer();
@@ -53,18 +52,11 @@ void graphic_out(Member m, const std::string& folder, const std::string& stem, c
     p.open(printer_name);
     p.start_document("GRAPH");
   }
-  p.set_font_face(kPrintFontFace);
-  p.start_page();
-  show_list_size(folder, stem);
-  const Placement at = placement(m, display_extents(path));
   ReplayStyle style;
   style.text_base = base;
   style.text_factor = m == Member::Out1 ? 1.7f : 1;
   style.pen_width = m == Member::Out3 ? 0 : 1;
-  replay(p, path, at, style);
-  p.end_page();
-  p.end_document();
-  p.close();
+  print_replay_page(p, folder, stem, placement, static_cast<int>(m), style);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "plot/print_procedures.h"
+#include "plot/print_replay.h"
 
 namespace kov {
 
@@ -84,6 +85,7 @@ void print_listing(const std::string& path, const std::string& printer_name, int
       }
       page_open = true;
       ++printed;
+      print_detail::keep_window_alive(static_cast<std::size_t>(printed));
       p.print_line(indent + read_line(file));
       if (printed % layout.lines_per_page == 0) end_page();
     }
@@ -91,6 +93,7 @@ void print_listing(const std::string& path, const std::string& printer_name, int
     if (page_open) end_page();
     p.end_document();
     p.close();
+    print_detail::keep_window_alive(0);
   } catch (...) {
     if (file_is_open(file)) close_file(file);
     throw;

@@ -8,6 +8,7 @@
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "plot/print_procedures.h"
+#include "plot/print_replay.h"
 
 namespace kov {
 
@@ -155,10 +156,14 @@ void PRINTER_OUT3(const std::string& folder, const std::string& file_name, const
   p.set_font_face(kPrintFontFace);
   p.set_font_size(points);
   PageFilePrinter pages(p, title, caption, rule_width, lines_per_page, points);
-  for (const auto& line : lines)
+  std::size_t n = 0;
+  for (const auto& line : lines) {
+    print_detail::keep_window_alive(++n);
     if (!pages.take(line)) break;
+  }
   p.end_document();
   p.close();
+  print_detail::keep_window_alive(0);
 }
 
 }  // namespace kov

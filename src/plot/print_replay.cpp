@@ -114,7 +114,8 @@ void replay(Canvas& t, const std::string& path, const Placement& at, const Repla
   float pen_width = style.pen_width;
   DisplayListReader list(path);
   ReplayRecord r;
-  while (list.next(r)) {
+  for (std::size_t n = 1; list.next(r); ++n) {
+    keep_window_alive(n);
     const int colour = style.own_colours && r.colour != 15 ? r.colour : 0;
     const float X1 = at.X(r.x1), Y1 = at.Y(r.y1), X2 = at.X(r.x2), Y2 = at.Y(r.y2);
     const std::string& tag = r.tag;
@@ -162,6 +163,20 @@ void replay(Canvas& t, const std::string& path, const Placement& at, const Repla
   }
 }
 
+void print_replay_page(Printer& p, const std::string& folder, const std::string& stem,
+                       Placement (*place)(const Extents&, int), int place_arg, const ReplayStyle& style) {
+  const std::string path = folder + stem + ".$$$";
+  p.set_font_face(kPrintFontFace);
+  p.start_page();
+  show_list_size(folder, stem);
+  const Placement at = place(display_extents(path), place_arg);
+  replay(p, path, at, style);
+  p.end_page();
+  p.end_document();
+  p.close();
+  keep_window_alive(0);
+}
+
 float text_base() { return GraphTextBase <= 0 ? 25 : GraphTextBase; }
 
 void show_printing_now() {
@@ -182,6 +197,10 @@ void show_list_size(const std::string& folder, const std::string& stem) {
   w.locate(0, 2);
   w.color(6);
   w.print(kilobytes > 500 ? "データ量が多いので時間がかかります" : "しばらくお待ちください");
+}
+
+void keep_window_alive(std::size_t step) {
+  if (step % 256 == 0) win().pump();
 }
 
 void require_display_list(const std::string& path) {

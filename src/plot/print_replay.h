@@ -3,6 +3,7 @@
 // drawing itself and the progress texts on the text screen.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/printer.h"
@@ -77,6 +78,12 @@ struct ReplayStyle {
 // Draws every record onto the target.
 void replay(Canvas& target, const std::string& path, const Placement& at, const ReplayStyle& style);
 
+// The page of a graph print on a printer whose document has been started: the font face, the
+// page, the size notice, the records placed by `place` from the extents, then the end of the
+// page, the document and the printer object.
+void print_replay_page(Printer& p, const std::string& folder, const std::string& stem,
+                       Placement (*place)(const Extents&, int), int place_arg, const ReplayStyle& style);
+
 // GraphTextBase, or 25 when it is 0 or less.
 float text_base();
 
@@ -84,6 +91,10 @@ float text_base();
 void show_printing_now();
 // The size of folder + stem + ".$$$" in kilobytes in row 2 and the wait notice in row 3.
 void show_list_size(const std::string& folder, const std::string& stem);
+
+// Lets the main window process its events on every 256th step of a long print (the Qt
+// window then also shows where a PDF went).
+void keep_window_alive(std::size_t step);
 
 // Raises the file service's error 63 when the display list is missing, before a printer
 // document is started for it.

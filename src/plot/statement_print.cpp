@@ -4,6 +4,7 @@
 
 #include "platform/window.h"
 #include "plot/print_procedures.h"
+#include "plot/print_replay.h"
 #include "plot/statement_number.h"
 #include "screen/number_text.h"
 
@@ -94,6 +95,7 @@ void PRINTER_OUT2(const std::string& printer_name, std::string& font_name, int b
   p.end_page();
   p.end_document();
   p.close();
+  print_detail::keep_window_alive(0);
 }
 
 }  // namespace kov

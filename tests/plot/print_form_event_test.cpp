@@ -8,16 +8,9 @@ using namespace kov;
 
 namespace {
 
-const std::vector<std::string> kList = {
-    " ***  temporay  graph  file *** ",
-    "\"L\"", "0,0,100,60", "0,3,0,0", "\"\"", "0,0",
-    "\"B2\"", "40.23,10.61,60.47,30.29", "0,5,0,0", "\"\"", "0,0",
-    "\"B3\"", "5.21,5.63,95.47,44.29", "0,13,0,0", "\"\"", "0,0",
-    "\"M\"", "20.27,40.43,0,0", "0,15,3,5", "\"斜面\"", "0,0"};
-
 class FormEvent : public test::PrintTest {
  protected:
-  FormEvent() { write_lines("GRAPH.$$$", kList); }
+  FormEvent() { write_lines("GRAPH.$$$", test::kReplayList); }
   // FE_DRAWGRP onto an open page of the recording printer.
   void draw_on_page() {
     rec.clear_log();
@@ -35,12 +28,11 @@ TEST_F(FormEvent, PortraitWindowBlackThreeSidedBoxesAndNoB3) {
   draw_on_page();
   // The portrait window of the colour replay (s = 1.7), everything in colour 0.
   EXPECT_EQ(logged("line").front(), "line 225 1935 1925 915 c0");
-  std::vector<std::string> boxes = {"box 909 1755 909 1420 c0", "box 909 1420 1253 1420 c0",
-                                    "box 1253 1420 1253 1755 c0"};
+  std::vector<std::string> boxes = {"box 402 1727 746 1581 c0", "box 909 1755 909 1420 c0",
+                                    "box 909 1420 1253 1420 c0", "box 1253 1420 1253 1755 c0"};
   EXPECT_EQ(logged("box"), boxes);
   EXPECT_TRUE(logged("fill").empty());
-  // Text of 5 mm at INT(7.2) = 7 points.
-  EXPECT_EQ(logged("size"), std::vector<std::string>{"size 7"});
+  EXPECT_EQ(logged("size"), (std::vector<std::string>{"size 5", "size 1"}));
   EXPECT_EQ(logged("font").front(), "font \"ＭＳ ゴシック\"");
 }
 

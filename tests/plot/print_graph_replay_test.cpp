@@ -6,25 +6,9 @@ using namespace kov;
 
 namespace {
 
-// Every tag once: the extents come from "L" (0, 0)-(100, 60); "B3" and "X" count nothing.
-const std::vector<std::string> kList = {
-    " ***  temporay  graph  file *** ",
-    "\"L\"", "0,0,100,60", "0,3,0,0", "\"\"", "0,0",
-    "\"B\"", "10.41,12.23,30.67,20.83", "0,5,0,0", "\"\"", "1,0",
-    "\"B2\"", "40.23,10.61,60.47,30.29", "0,5,0,0", "\"\"", "0,0",
-    "\"C\"", "50.21,24.43,0,1", "10,9,0,0", "\"\"", "0,0",
-    "\"C\"", "50.21,24.43,.5,1", "4.4,11,0,0", "\"\"", "2,0",
-    "\"M\"", "20.27,40.43,0,0", "0,15,3,3.5", "\"斜面\"", "0,0",
-    "\"P\"", "0,0,0,0", "0,0,0,0", "\"\"", "0,2",
-    "\"L\"", "0,60,100,0", "0,8,0,0", "\"\"", "3,0",
-    "\"LP\"", "70.21,5.23,74.83,8.61", "0,0,0,0", "\"\"", "0,0",
-    "\"PC\"", "80.43,45.27,0,0", "0,0,2,-2", "\"Fs=1.25\"", "0,0",
-    "\"B3\"", "5.21,5.63,95.47,44.29", "0,13,0,0", "\"\"", "0,0",
-    "\"X\"", "1,1,2,2", "0,0,0,0", "\"\"", "0,0"};
-
 // A list of one line record from (x1, y1) to (x2, y2).
 std::vector<std::string> one_line(const std::string& points) {
-  return {kList[0], "\"L\"", points, "0,0,0,0", "\"\"", "0,0"};
+  return {test::kReplayList[0], "\"L\"", points, "0,0,0,0", "\"\"", "0,0"};
 }
 
 class GraphReplay : public test::PrintTest {
@@ -40,7 +24,7 @@ class GraphReplay : public test::PrintTest {
 }  // namespace
 
 TEST_F(GraphReplay, EachBlackReplayOfTheSameList) {
-  write_list(kList);
+  write_list(test::kReplayList);
   GRAPHIC_OUT3("", "GRAPH", "");
   expect_golden_log("graphic_out3.log");
 
@@ -56,7 +40,7 @@ TEST_F(GraphReplay, EachBlackReplayOfTheSameList) {
 }
 
 TEST_F(GraphReplay, ColourReplayInBothWindows) {
-  write_list(kList);
+  write_list(test::kReplayList);
   PrintSetupFlag = "ON";
   int flag = 0;
   GRAPHIC_OUTX("", "GRAPH", "", 1, flag);
@@ -126,7 +110,7 @@ TEST_F(GraphReplay, LongWaitNoticeOnlyAboveFiveHundredKilobytes) {
 }
 
 TEST_F(GraphReplay, HeaderOnlyListPrintsOneEmptyPage) {
-  write_list({kList[0]});
+  write_list({test::kReplayList[0]});
   GRAPHIC_OUT2("", "GRAPH", "");
   EXPECT_EQ(rec.pages(), 1);
   EXPECT_TRUE(logged("line").empty());
@@ -138,7 +122,7 @@ TEST_F(GraphReplay, DegenerateExtentsAreWidenedNotDividedByZero) {
   GRAPHIC_OUT3("", "GRAPH", "");
   EXPECT_EQ(first_line(), "line 250 2700 250 150 c0");
   // Nothing counted (a circle and a text only): drawn 1:1 from the window's origin.
-  write_list({kList[0], "\"C\"", "10,20,0,1", "5,0,0,0", "\"\"", "0,0", "\"PC\"", "30,40,0,0", "0,0,1,.5",
+  write_list({test::kReplayList[0], "\"C\"", "10,20,0,1", "5,0,0,0", "\"\"", "0,0", "\"PC\"", "30,40,0,0", "0,0,1,.5",
               "\"a\"", "0,0"});
   rec.clear_log();
   GRAPHIC_OUT3("", "GRAPH", "");
@@ -151,12 +135,12 @@ TEST_F(GraphReplay, DegenerateExtentsAreWidenedNotDividedByZero) {
 }
 
 TEST_F(GraphReplay, TextBaseAndPenWidths) {
-  write_list(kList);
+  write_list(test::kReplayList);
   GraphTextBase = 0;  // counts as 25: 3.5 mm prints at INT(10.08) points
   GRAPHIC_OUT2("", "GRAPH", "");
   EXPECT_EQ(logged("size").front(), "size 10");
   // Before any "P" record an "LP" returns to the thinnest line in GRAPHIC_OUT3, 0.1 mm else.
-  write_list({kList[0], "\"LP\"", "0,0,1,1", "0,0,0,0", "\"\"", "0,0", "\"L\"", "0,0,100,50", "0,0,0,0", "\"\"", "0,0"});
+  write_list({test::kReplayList[0], "\"LP\"", "0,0,1,1", "0,0,0,0", "\"\"", "0,0", "\"L\"", "0,0,100,50", "0,0,0,0", "\"\"", "0,0"});
   for (auto* replay : {GRAPHIC_OUT3, GRAPHIC_OUT2}) {
     rec.clear_log();
     replay("", "GRAPH", "");
@@ -175,7 +159,7 @@ TEST_F(GraphReplay, SetupDialogAndDocumentName) {
 }
 
 TEST_F(GraphReplay, BitmapDeviceLeavesTheSetupToTheFlag) {
-  write_list(kList);
+  write_list(test::kReplayList);
   PlotDevice = "BITMAP";
   PrintSetupFlag = "ON";
   int flag = 1;
@@ -193,7 +177,7 @@ TEST_F(GraphReplay, BitmapDeviceLeavesTheSetupToTheFlag) {
 }
 
 TEST_F(GraphReplay, RecordCutShortEndsTheList) {
-  write_list({kList[0], "\"L\"", "0,0,100,50", "0,0,0,0", "\"\"", "0,0", "\"L\"", "1,1,2"});
+  write_list({test::kReplayList[0], "\"L\"", "0,0,100,50", "0,0,0,0", "\"\"", "0,0", "\"L\"", "1,1,2"});
   GRAPHIC_OUT3("", "GRAPH", "");
   EXPECT_EQ(logged("line").size(), 1u);
   EXPECT_EQ(rec.log.back(), "close");

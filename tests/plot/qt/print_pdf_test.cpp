@@ -2,13 +2,12 @@
 // PDF file in PRINTOUT, read back with pdfinfo and pdftotext, and the screen says where it went.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../../platform/process.h"
+#include "../../platform/qt/qt_app.h"
 #include "platform/cp932.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/qt_printer.h"
@@ -18,17 +17,6 @@
 using namespace kov;
 
 namespace {
-
-QApplication& qt_app() {
-  static QApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "test_plot_qt";
-    static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
 
 // A headless window that keeps the passing notices.
 class NoticeBackend : public HeadlessBackend {
@@ -55,7 +43,7 @@ std::string page_text(const std::filesystem::path& pdf, int page) {
 class PrintPdf : public ::testing::Test {
  protected:
   PrintPdf() : printer(dir.path() / "PRINTOUT", QtPrinter::Mode::PdfOnly), installed(printer) {
-    qt_app();
+    test::qt_app();
     window.set_backend(&backend);
     set_window(&window);
     // As the program does: the screen says where each document went.
