@@ -15,7 +15,8 @@
 #include "screen/name_check.h"
 #include "screen/string_helpers.h"
 #include "standards/design_standards.h"
-#include "standards/standard_screens.h"
+#include "standards/data_folder_keeper.h"
+#include "workflow/page_kit.h"
 
 namespace kov {
 
@@ -32,14 +33,18 @@ void show_menu(int n, int& choice, const std::vector<std::string>& labels, int c
   win().cls();
 }
 
-// Why the header texts cannot be saved, as the lines to show, or none.
-std::vector<std::string> header_refusal(const StandardTable& t) {
-  if (trim_blanks(t.file_name).empty())
-    return {"ファイル名が無いとデ－タは無効です。", "ファイル名を入力して下さい。", "<Hit AnyKey!!>"};
-  if (trim_blanks(t.standard_name).empty())
-    return {"基準名が無いとデ－タは無効です。", "基準名を入力して下さい。", "<Hit AnyKey!!>"};
-  if (std::string why = name_refusal(trim_blanks(t.file_name)); !why.empty()) return {why, "<Hit AnyKey!!>"};
-  return {};
+// Tells why the header texts cannot be saved and returns true; false when they can.
+bool refuse_header(const StandardTable& t) {
+  if (trim_blanks(t.file_name).empty()) {
+    page_message({"ファイル名が無いとデ－タは無効です。", "ファイル名を入力して下さい。", "<Hit AnyKey!!>"});
+  } else if (trim_blanks(t.standard_name).empty()) {
+    page_message({"基準名が無いとデ－タは無効です。", "基準名を入力して下さい。", "<Hit AnyKey!!>"});
+  } else if (std::string why = name_refusal(trim_blanks(t.file_name)); !why.empty()) {
+    page_message({why, "<Hit AnyKey!!>"});
+  } else {
+    return false;
+  }
+  return true;
 }
 
 // The cell that a value's "/" would split when the file is read back, as "row label", or "".
@@ -78,10 +83,7 @@ void edit_and_save(const StandardKind& kind, StandardTable& t) {
     KeyName key;
     standard_header_form(kind, DataFolder, t.file_name, t.standard_name, t.comment, key);
     if (key == "F1" || key == "F2") return;
-    if (auto lines = header_refusal(t); !lines.empty()) {
-      show_lines(lines);
-      continue;
-    }
+    if (refuse_header(t)) continue;
     standard_value_table(kind, DataFolder, t.standard_name, t.cells, key);
     if (key == "F1") continue;
     if (key == "F2") return;
@@ -98,15 +100,6 @@ void edit_and_save(const StandardKind& kind, StandardTable& t) {
 }
 
 }  // namespace
-
-void show_lines(const std::vector<std::string>& lines) {
-  Window& w = win();
-  w.cls();
-  w.color(6);
-  w.print("");
-  for (const std::string& line : lines) w.print(line);
-  w.wait_key();
-}
 
 void KIJUN_ALL_MENU(int& choice) {
   MenuFrameColor = 4;

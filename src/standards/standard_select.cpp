@@ -7,7 +7,8 @@
 #include "screen/file_utils.h"
 #include "screen/string_helpers.h"
 #include "standards/design_standards.h"
-#include "standards/standard_screens.h"
+#include "standards/data_folder_keeper.h"
+#include "workflow/page_kit.h"
 
 namespace kov {
 
@@ -54,7 +55,7 @@ void KIJUN_FILE_SELECT(const std::string& keyword) {
       FSELECT(kind->chooser_title, DataFolder, kind->extension, name);
       name = trim_blanks(name);
       if (!name.empty()) break;
-      show_lines({" 基準値を新しく作るかファイルを選択して下さい", " 基準値を新たに作る場合は、",
+      page_message({" 基準値を新しく作るかファイルを選択して下さい", " 基準値を新たに作る場合は、",
                   " 初期画面の　(7)ガイダンス＞(7)設計基準の作成　です。", " <Hit AnyKey!!!>"});
       // With no file of the kind there is nothing to choose: the current file stays.
       if (!has_files_of(*kind)) return;

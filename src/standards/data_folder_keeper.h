@@ -1,8 +1,7 @@
-// Helpers shared by the screens of the design-standards editor.
+// The keeper of DataFolder around the design-standards editor.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/program_state.h"
 
@@ -20,8 +19,5 @@ class DataFolderKeeper {
  private:
   std::string saved_;
 };
-
-// Clears the screen, shows the lines in colour 6 after one empty line and waits for a key.
-void show_lines(const std::vector<std::string>& lines);
 
 }  // namespace kov
