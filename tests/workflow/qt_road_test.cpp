@@ -3,6 +3,7 @@
 // the program is left through its menus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -24,7 +25,10 @@ std::string xdotool_line(const std::string& item) {
       {"UP", "Up"},      {"DOWN", "Down"},  {"HCLR", "Home"}};
   auto k = keys.find(item);
   if (k != keys.end()) return "xdotool key " + k->second + "\nsleep 0.05\n";
-  return "xdotool type --delay 40 '" + item + "'\nsleep 0.05\n";
+  // xdotool maps a character without a key of its own onto a spare key for a moment: a
+  // slow pace lets the window read each one before the next remapping.
+  const bool ascii = std::all_of(item.begin(), item.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return "xdotool type --delay " + std::string(ascii ? "40" : "300") + " '" + item + "'\nsleep 0.1\n";
 }
 
 TEST(QtRoad, TypedThroughTheWindowToTheResultsAndOut) {
