@@ -14,10 +14,11 @@ inline constexpr int kMaxChosenFiles = 60;
 
 // folder: ends in "\". header: of the name column; an empty one becomes " 計 器 名 ".
 // count, names, comments, numbers: in, the caller's list (entries 1..count), shown again;
-// out, the chosen files (names upper case) sorted by their numbers, count 0..60. The
-// comments are only read. The list stays as passed when no file is found (key "NO"), when
-// the user abandons (key "F2", also after a refused choice of more than 60 files) and when
-// nothing was chosen (count 0). Otherwise key is "F1" or "ESC". The vectors grow as needed.
+// out, the chosen files (names upper case) sorted by their numbers, count 0..60; with
+// nothing chosen count is 0 and names and numbers stay. The comments are only read. The
+// list stays as passed when no file is found (key "NO") and when the user abandons (key
+// "F2", also after a refused choice of more than 60 files). Otherwise key is "F1" or "ESC".
+// The vectors grow as needed.
 void DATA_PRNSORT(const std::string& folder, const std::string& title, std::string& header,
                   const std::string& extension, int16_t& count, std::vector<std::string>& names,
                   const std::vector<std::string>& comments, std::vector<float>& numbers, KeyName& key);
