@@ -2,6 +2,7 @@
 // renderer's kinds and the reader of sketch files.
 #include "editors/sketch_records.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "platform/program_state.h"
@@ -50,6 +51,7 @@ TEST_F(SketchRecords, SegmentsAreKeptByTheOneSidedTest) {
       {10, 10, 20, -10, true, "second end below the bottom: tested against the top only"},
       {10, 10, 20, 70, false, "second end above the top"},
       {10, -10, 20, 10, false, "first end below the bottom"},
+      {10, 10, 20, INFINITY, false, "a point without a finite value"},
   };
   for (const Case& c : cases) {
     Points pts{{c.x1, c.y1}, {c.x2, c.y2}};
