@@ -1,13 +1,14 @@
 // The fill and cut shape pages and the groundwater page.
 #include <string>
 
+#include "editors/point_grids.h"
+#include "editors/preview_forms.h"
 #include "platform/program_state.h"
 #include "platform/window.h"
 #include "screen/form_screen.h"
 #include "screen/number_text.h"
 #include "workflow/page_kit.h"
 #include "workflow/pages.h"
-#include "workflow/standin_editors.h"
 
 namespace kov {
 
@@ -34,7 +35,7 @@ void shape_page(const ShapePage& p, SlopeModel& m, FillCutShape& shape, const Pr
     f.help[i] = {"", *help1[k], p.help2, p.help3, ""};
   }
   for (;;) {
-    preview_form(previews, model_window(m), f, p.title, key);
+    INP_SLM6(previews, model_window(m), f.count(), f, p.title, key);
     if (key == "F2") {
       if (ask_discard()) return;
       continue;
@@ -80,7 +81,7 @@ void FS_KISO_6(const std::string& folder, SlopeModel& m, PreviewFiles& previews,
   load_point_rows(m.water, cells);
   for (;;) {
     key.clear();
-    point_editor(previews, 3, kMaxPoints, model_window(m), " KOV-Fs //  地下水デ－タ // " + UnitSystemLabel,
+    INP_COLUM004(previews, 3, kMaxPoints, model_window(m), " KOV-Fs //  地下水デ－タ // " + UnitSystemLabel,
                  "デ－タは 600変化点まで。地下水がないときは不要です。", "あるときはＸ座標値はすべり面の範囲をカバーするように",
                  "して下さい。    <F5=層GET>・・・他の地層座標のコピー", cells, key);
     if (key.size() == 2 && key[0] == 'Z') {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/sketch_records.h"
 #include "engine/slope_model.h"
 #include "workflow/pages.h"
 
@@ -16,7 +17,7 @@ inline constexpr const char* kUpliftHandoverFile = "TEMP.XXX";
 
 // What the sequence keeps besides the model while a model is edited.
 struct PageSession {
-  PreviewFiles previews = PreviewFiles(kPreviewSlots);
+  PreviewFiles previews = PreviewFiles(kPreviewFileSlots);
   // Per case: the segments beyond a lowered segment count.
   std::array<std::vector<SlipSegment>, kMaxCases + 1> spare{};
   // The per-case coordinate lines (the ground surface after fill and cut on top).

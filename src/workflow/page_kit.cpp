@@ -45,7 +45,7 @@ std::string folder_label(const std::string& folder) {
 
 std::string field_text(float v) { return v == 0 ? std::string() : trimmed_number_text(v); }
 
-PreviewWindow model_window(const SlopeModel& m) { return {m.xmin, m.xmax, m.ymin, m.ymax}; }
+DataWindow model_window(const SlopeModel& m) { return {m.xmin, m.xmax, m.ymin, m.ymax}; }
 
 namespace {
 
@@ -93,7 +93,7 @@ void store_point_rows(const GridCells& cells, Polyline& line) {
 void write_line_preview(const std::string& folder, const std::string& file, int slot, int colour,
                         const std::string& line_type, const std::vector<Pt>& points, const SlopeModel& m,
                         PreviewFiles& previews) {
-  if (static_cast<int>(previews.size()) < kPreviewSlots) previews.resize(kPreviewSlots);
+  if (static_cast<int>(previews.size()) < kPreviewFileSlots) previews.resize(kPreviewFileSlots);
   const std::string path = folder + file;
   previews[slot] = path;
   std::vector<float> x(points.size() + 1), y(points.size() + 1);
@@ -101,7 +101,7 @@ void write_line_preview(const std::string& folder, const std::string& file, int 
     x[i + 1] = points[i].x;
     y[i + 1] = points[i].y;
   }
-  write_preview(path, colour, line_type, x, y, static_cast<int>(points.size()), model_window(m));
+  XYDATA(path, colour, line_type, x, y, static_cast<int>(points.size()), model_window(m));
 }
 
 }  // namespace kov

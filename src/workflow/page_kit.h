@@ -9,10 +9,13 @@
 #include "engine/slope_model.h"
 #include "screen/form_screen.h"
 #include "screen/key_names.h"
-#include "workflow/page_keys.h"
-#include "workflow/preview_io.h"
+#include "editors/sketch_records.h"
 
 namespace kov {
+
+// Function keys of a page: F1 "前頁", F2 "破棄", with_f3 also F3 "改線"; "次頁" beside ESC.
+FKeyLabels page_key_labels(bool with_f3 = false);
+FKeyEndFlags page_end_flags(bool with_f3 = false);
 
 // A message on a cleared screen after one empty line, in colour 6; waits for a key.
 void page_message(std::initializer_list<std::string> lines);
@@ -24,7 +27,7 @@ std::string folder_label(const std::string& folder);
 std::string field_text(float v);
 
 // The model's drawing window.
-PreviewWindow model_window(const SlopeModel& m);
+DataWindow model_window(const SlopeModel& m);
 
 // Rows 1..600 of a point editor from a line: its points up to the terminator, a point
 // (0, 0) as an empty row; row 1 shows "0" and "0" when it would be empty.

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "editors/sketch_records.h"
 #include "engine/slope_model.h"
 #include "screen/key_names.h"
-#include "workflow/preview_io.h"
 
 namespace kov {
 

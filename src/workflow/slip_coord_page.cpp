@@ -1,6 +1,7 @@
 // The slip coordinate page.
 #include <string>
 
+#include "editors/point_grids.h"
 #include "engine/slip_shapes.h"
 #include "engine/uplift.h"
 #include "platform/program_state.h"
@@ -10,7 +11,6 @@
 #include "workflow/input_pages.h"
 #include "workflow/page_kit.h"
 #include "workflow/pages.h"
-#include "workflow/standin_editors.h"
 
 namespace kov {
 
@@ -54,7 +54,7 @@ void FS_KISO_9(const std::string& folder, SlopeModel& m, PreviewFiles& previews,
       write_line_preview(folder, "HANE.GR", 25, 5, "0", line.points, m, previews);
     }
     key = "NOLINE";
-    point_editor(previews, 3, rows, model_window(m), title, " すべり面の座標値（ｍ単位）を入力して下さい。",
+    INP_COLUM004(previews, 3, rows, model_window(m), title, " すべり面の座標値（ｍ単位）を入力して下さい。",
                  " 現在の作業フォルダー＆ファイルは", where, cells, key);
     if (key == "F1") return;
     if (key == "F2") {

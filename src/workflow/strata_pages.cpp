@@ -2,13 +2,13 @@
 #include <vector>
 
 #include "editors/grid_editors.h"
+#include "editors/point_grids.h"
 #include "platform/program_state.h"
 #include "platform/window.h"
 #include "screen/form_screen.h"
 #include "screen/number_text.h"
 #include "workflow/page_kit.h"
 #include "workflow/pages.h"
-#include "workflow/standin_editors.h"
 
 namespace kov {
 
@@ -113,7 +113,7 @@ void FS_KISO_3(const std::string& folder, SlopeModel& m, PreviewFiles& previews,
   load_point_rows(m.stratum[s].top, cells);
   while (s <= layers) {
     key.clear();
-    point_editor(previews, 6, kMaxPoints, model_window(m),
+    INP_COLUM004(previews, 6, kMaxPoints, model_window(m),
                  " KOV-Fs  地層上面デ－タ " + format_picture("(##-層)", s) + "// " + UnitSystemLabel,
                  "デ－タは 600 変化点まで です。", "Ｘ座標値はすべり面の範囲をカバーするようにして下さい。",
                  "<F5=層GET>・・・他の地層座標のコピー", cells, key);
