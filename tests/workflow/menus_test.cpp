@@ -1,0 +1,102 @@
+// The launcher, the guidance menu and the slope-stability menu with its working folder.
+#include <filesystem>
+
+#include "workflow/drive_settings.h"
+#include "workflow/launcher.h"
+#include "workflow/stability_menu.h"
+#include "workflow_test.h"
+
+namespace kov::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Menus : public WorkflowTest {};
+
+TEST_F(Menus, FirstStartChoosesTheDataFolderAndWritesItOnFifteenLines) {
+  fs::create_directories("A");
+  fs::create_directories("B");
+  fs::create_directories(cp932_to_utf8_lossy("設計基準"));
+  std::string data, screen;
+  // The folder chooser comes before any menu; then the launcher ends.
+  ASSERT_TRUE(run_script({"DOWN", "RET", "3"}, [&] { MAIN_SELECT(data); }, screen));
+  EXPECT_EQ(data, "B\\");
+  EXPECT_EQ(read_bytes("NDRIVE.OP"), crlf(std::vector<std::string>(15, "B\\")));
+}
+
+TEST_F(Menus, EveryGuidanceActionEndsAtTheLauncherMenu) {
+  write_bytes("NDRIVE.OP", crlf(std::vector<std::string>(15, "D\\")));
+  const std::vector<std::vector<std::string>> roads = {
+      {"2", "3", "3"},            // unit-price files: nothing of its own
+      {"2", "9", "3"},            // back
+      {"2", "4", "RET", "3"},     // a missing document is told, a key awaited
+      {"2", "2", "2", "3"},       // the terms menu's way back
+      {"2", "7", "RET", "3"},     // design standards: not available yet
+  };
+  for (const auto& keys : roads) {
+    std::string data, screen;
+    EXPECT_TRUE(run_script(keys, [&] { MAIN_SELECT(data); }, screen)) << keys[1];
+    EXPECT_EQ(data, "D\\");
+  }
+}
+
+TEST_F(Menus, ChoosingTheWorkingFolderKeepsLinesOneToEightAndEmptiesTheRest) {
+  for (const char* f : {"D", "W1", "W2"}) fs::create_directories(f);
+  std::vector<std::string> lines = {"D\\", "W1\\", "L3", "L4", "L5", "L6", "L7", "L8"};
+  for (int i = 9; i <= 15; ++i) lines.push_back("X" + std::to_string(i));
+  write_bytes("NDRIVE.OP", crlf(lines));
+  std::string working, screen;
+  // The chooser starts on W1, the current working folder.
+  ASSERT_TRUE(run_script({"5", "DOWN", "RET", "6"}, [&] { FS_SELECT(working); }, screen));
+  EXPECT_EQ(working, "W2\\");
+  EXPECT_EQ(DataFolder, "D\\");
+  EXPECT_EQ(read_bytes("NDRIVE.OP"),
+            crlf({"D\\", "W2\\", "L3", "L4", "L5", "L6", "L7", "L8", "", "", "", "", "", "", ""}));
+}
+
+TEST_F(Menus, LeavingDeletesOnlyTheWorkAndPreviewFiles) {
+  fs::create_directories("W/sub.GR");
+  write_bytes("NDRIVE.OP", crlf(std::vector<std::string>(15, "W\\")));
+  for (const char* f : {"FSBAK.$$1", "FSBAK.$$3", "FSBAK.$$D", "FSBAK.$$E", "A.GR", "b.gr", "M.SF", "GR.TXT"})
+    write_bytes(fs::path("W") / f, "x");
+  write_bytes("GRAPH.$$$", "x");
+  std::string working, screen;
+  ASSERT_TRUE(run_script({"6"}, [&] { FS_SELECT(working); }, screen));
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator("W")) left.push_back(e.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"FSBAK.$$D", "FSBAK.$$E", "GR.TXT", "M.SF", "sub.GR"}));
+  EXPECT_FALSE(fs::exists("GRAPH.$$$"));
+}
+
+TEST_F(Menus, AnalysesNotYetAvailableSaySoAndReturnToTheMenu) {
+  fs::create_directories("W");
+  write_bytes("NDRIVE.OP", crlf(std::vector<std::string>(15, "W\\")));
+  const struct {
+    const char* key;
+    const char* message;
+  } rows[] = {{"2", "試行ダム水位安定計算は、まだ使用できません。"},
+              {"3", "試行円弧安定計算は、まだ使用できません。"},
+              {"4", "杭適正位置安定計算は、まだ使用できません。"}};
+  for (const auto& r : rows) {
+    std::string working, screen;
+    EXPECT_FALSE(run_script({r.key}, [&] { FS_SELECT(working); }, screen));
+    EXPECT_TRUE(shows(screen, r.message)) << r.key;
+    EXPECT_TRUE(run_script({r.key, "RET", "6"}, [&] { FS_SELECT(working); }, screen)) << r.key;
+  }
+}
+
+TEST_F(Menus, AWorkingFolderThatCannotBeUsedIsChosenAgain) {
+  fs::create_directories("W");
+  for (const char* bad : {"..\\", "NONE\\", ""}) {
+    write_bytes("NDRIVE.OP", crlf({"D\\", bad, "", "", "", "", "", ""}));
+    std::string working, screen;
+    ASSERT_TRUE(run_script({"RET", "RET", "6"}, [&] { FS_SELECT(working); }, screen)) << bad;
+    EXPECT_EQ(working, "W\\") << bad;
+  }
+  EXPECT_EQ(folder_line_refusal("表\\"), "");
+  EXPECT_NE(folder_line_refusal("a\\b\\"), "");
+}
+
+}  // namespace
+}  // namespace kov::test
