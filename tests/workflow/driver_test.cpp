@@ -1,0 +1,140 @@
+// The model menu: bringing a model in, the unit question, abandoned pages and the program's
+// units after an action.
+#include <filesystem>
+#include <regex>
+
+#include "workflow/input_pages.h"
+#include "workflow/model_driver.h"
+#include "workflow_test.h"
+
+namespace kov::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Driver : public WorkflowTest {
+ protected:
+  void SetUp() override {
+    WorkflowTest::SetUp();
+    fs::create_directories("W");
+  }
+  // The road's model file with another unit information.
+  void model_with_units(const std::string& name, const std::string& units) {
+    std::string model = golden("workflow/road_SLOPE1.SF");
+    model = std::regex_replace(model, std::regex("Y/1/ 1/ 0/ 0"), units);
+    write_bytes(fs::path("W") / name, model);
+  }
+};
+
+TEST_F(Driver, WithoutABackupFileTheMenuSaysSo) {
+  std::string screen;
+  EXPECT_FALSE(run_script({"1"}, [] { FS_INPUT1("W\\"); }, screen));
+  EXPECT_TRUE(shows(screen, " バックアップファイルがありません！<Hit Any Key>"));
+  EXPECT_TRUE(run_script({"1", "RET", "5"}, [] { FS_INPUT1("W\\"); }, screen));
+}
+
+TEST_F(Driver, AModelFileThatCannotBeReadIsToldAndTheMenuComesBack) {
+  write_bytes("W/BAD.SF", crlf({"comment", "\"BAD\"", "\"24/05/06\",\"07:08:09\",\"\"", "x"}));
+  std::string screen;
+  EXPECT_FALSE(run_script({"2", "RET"}, [] { FS_INPUT1("W\\"); }, screen));
+  EXPECT_TRUE(shows(screen, "BAD.SF が読めません")) << cp932_to_utf8_lossy(screen);
+  EXPECT_TRUE(run_script({"2", "RET", "RET", "5"}, [] { FS_INPUT1("W\\"); }, screen));
+  EXPECT_EQ(read_bytes("W/BAD.SF").substr(0, 7), "comment");
+}
+
+TEST_F(Driver, ABackupNamingAPathIsRefused) {
+  std::string model = golden("workflow/road_SLOPE1.SF");
+  write_bytes("W/BACKUP.FDT", std::regex_replace(model, std::regex("\"SLOPE1\""), "\"..\\\\X\""));
+  std::string screen;
+  EXPECT_FALSE(run_script({"1"}, [] { FS_INPUT1("W\\"); }, screen));
+  EXPECT_TRUE(shows(screen, "モデル名が正しくありません")) << cp932_to_utf8_lossy(screen);
+}
+
+TEST_F(Driver, UnitsOfAnotherSystemAskWhetherToGoOn) {
+  const struct {
+    const char* units;
+    const char* question;
+  } rows[] = {{"N/1/ 1/ 0/ 0", "単位系が異なりますが、続けますか？"},
+              {"Y/2/ 1/ 0/ 0", "ＳＩ単位系ですが変換率が異なります。続けますか？"}};
+  for (const auto& r : rows) {
+    model_with_units("U.SF", r.units);
+    const std::string before = read_bytes("W/U.SF");
+    std::string screen;
+    EXPECT_FALSE(run_script({"2", "RET"}, [] { FS_INPUT1("W\\"); }, screen));
+    EXPECT_TRUE(shows(screen, r.question)) << r.units;
+    EXPECT_TRUE(shows(screen, " < Yes / No > "));
+    // No: back to the menu; nothing is written.
+    EXPECT_TRUE(run_script({"2", "RET", "x", "n", "5"}, [] { FS_INPUT1("W\\"); }, screen));
+    EXPECT_EQ(read_bytes("W/U.SF"), before);
+    EXPECT_FALSE(fs::exists("W/BACKUP.FDT"));
+  }
+}
+
+TEST_F(Driver, AbandonedPagesWriteNothingAndTheProgramsUnitsComeBack) {
+  write_bytes("W/OLD.GR", "x");
+  // A new model: name, the unit field set to tf (field 21, one UP from field 1), on to the
+  // strength page, then discarded.
+  std::string screen;
+  ASSERT_TRUE(run_script({"3", "NEW", "UP", "RIGHT", "RIGHT", "RIGHT", "ESC", "F2", "Y", "5"},
+                         [] { FS_INPUT1("W\\"); }, screen));
+  EXPECT_EQ(SiFlag, "Y");
+  EXPECT_EQ(UnitSystemLabel, " SI単位系");
+  EXPECT_FLOAT_EQ(GravityFactor, 9.8f);
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator("W")) left.push_back(e.path().filename());
+  EXPECT_TRUE(left.empty());  // no model, no backup, and the menu cleared the preview files
+}
+
+TEST_F(Driver, TheMenuCycleKeepsWhatTheVisitCarriesOver) {
+  SlopeModel m;
+  m.name = "A";
+  m.comment = "c";
+  m.cases = 3;
+  m.layers = 4;
+  m.hwl = "5";
+  m.xmax = 100;
+  m.seismic_coef = ".1";
+  m.fill_switch = m.cut_switch = 1;
+  m.pore_model = 2;
+  m.slice_interval = "5";
+  m.formula = "M";
+  m.residual_cond1 = 2;
+  m.residual_cond2 = " 1";
+  m.calc_range = " 2";
+  m.fill.gradient = 1.5f;
+  m.cut.steps = 2;
+  m.slip[2].uplift_switch = 2;
+  m.slip[2].uplift_x = 12;
+  m.slip[2].pfs = 1.2f;
+  m.slip[2].segments.resize(3);
+  m.stratum[1].gamma_t = 18;
+  m.stratum[1].sets[2].reserved[3] = 7;
+  m.water.push(1, 2);
+  reset_model_for_menu(m);
+  SlopeModel kept;
+  kept.cases = 1, kept.layers = 1, kept.fill_switch = kept.cut_switch = 2, kept.slice_interval = "2";
+  kept.formula = "M", kept.residual_cond1 = 2, kept.residual_cond2 = " 1", kept.calc_range = " 2";
+  kept.fill.gradient = 1.5f, kept.cut.steps = 2;
+  kept.slip[2].uplift_switch = 2, kept.slip[2].uplift_x = 12;
+  kept.stratum[1].sets[2].reserved[3] = 7;
+  EXPECT_TRUE(m == kept);
+}
+
+TEST_F(Driver, TheUpliftHandOverIsReadOnceAndDeleted) {
+  UpliftSettings u;
+  u.start = 2, u.x = 12.5f, u.strength = 3;
+  write_uplift_handover("W\\", u);
+  EXPECT_EQ(read_bytes("W/TEMP.XXX"), crlf({"2", "2", "12.5", "3"}));
+  UpliftSettings back;
+  back.uplift = 0;
+  ASSERT_TRUE(take_uplift_handover("W\\", back));
+  EXPECT_EQ(back.uplift, 2);
+  EXPECT_EQ(back.start, 2);
+  EXPECT_FLOAT_EQ(back.x, 12.5f);
+  EXPECT_EQ(back.strength, 3);
+  EXPECT_FALSE(fs::exists("W/TEMP.XXX"));
+  EXPECT_FALSE(take_uplift_handover("W\\", back));
+}
+
+}  // namespace
+}  // namespace kov::test
