@@ -5,6 +5,7 @@
 #include "platform/program_state.h"
 #include "screen/entries.h"
 #include "standards/design_standards.h"
+#include "workflow/batch.h"
 #include "workflow/entries.h"
 
 namespace kov {
@@ -15,9 +16,10 @@ void install_entries() {
     std::string state;
     SIDIM_INP(SiFlag, SiFactorSel, state);
   };
+  workflow_entries().batch = FS_BATCH;
   e.design_standards = [] { KIJUN_ALL(); };
   // Filled as the analyses land: in workflow_entries() the trial
-  // dam water level, the trial arcs, the pile position and the batch processing.
+  // dam water level, the trial arcs and the pile position.
 }
 
 }  // namespace kov
