@@ -69,9 +69,15 @@ void FS_KISO_2(const std::string&, SlopeModel& m, KeyName& key) {
       Stratum& st = m.stratum[n + 1 - r];
       std::vector<float*> v = strength_values(st);
       for (int c = 0; c < 9; ++c) *v[c] = static_cast<float>(text_value(cells(r, c + 2)));
-      if (st.gamma_t <= 0) message = " 単位体積重量（γｔ）が０以下です。再入力して下さい";
-      if (m.formula != "D" && st.gamma_w <= 0) message = " 水中重量（γw）が０以下です。再入力して下さい";
-      if (m.formula == "D" && st.gamma_sat <= 0) message = " 飽和重量（γsat）が０以下です。再入力して下さい";
+      // The first failing test is told: an empty row asks for its γt first.
+      if (!message.empty()) continue;
+      if (st.gamma_t <= 0) {
+        message = " 単位体積重量（γｔ）が０以下です。再入力して下さい";
+      } else if (m.formula != "D" && st.gamma_w <= 0) {
+        message = " 水中重量（γw）が０以下です。再入力して下さい";
+      } else if (m.formula == "D" && st.gamma_sat <= 0) {
+        message = " 飽和重量（γsat）が０以下です。再入力して下さい";
+      }
     }
     if (!message.empty()) {
       page_message({message, "  < Hit Any Key! >"});
