@@ -145,7 +145,8 @@ void replay(Canvas& t, const std::string& path, const Placement& at, const Repla
     } else if (tag == "C") {
       t.set_line_style(r.style);
       const float radius = r.size * 10 * at.s;
-      float end = r.x2 == 1 ? 0 : r.x2, start = r.y2 == 1 ? 0 : r.y2;
+      // x2 = 1 - end / 360 and y2 = 1 - start / 360; a fraction of exactly 1 counts as 0.
+      const float end = r.x2 == 1 ? 0 : r.x2, start = r.y2 == 1 ? 0 : r.y2;
       if (end == start)
         t.circle(X1, Y1, radius, colour);
       else
