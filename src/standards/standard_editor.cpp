@@ -14,8 +14,8 @@
 #include "screen/framed_menu.h"
 #include "screen/name_check.h"
 #include "screen/string_helpers.h"
-#include "standards/design_standards.h"
 #include "standards/data_folder_keeper.h"
+#include "standards/design_standards.h"
 #include "workflow/page_kit.h"
 
 namespace kov {
@@ -47,7 +47,7 @@ bool refuse_header(const StandardTable& t) {
   return true;
 }
 
-// The cell that a value's "/" would split when the file is read back, as "row label", or "".
+// The label of the first row with a "/" in a value (read back, it would split the value), or "".
 std::string cell_with_slash(const StandardKind& kind, const GridCells& cells) {
   for (int r = 1; r <= kind.table_rows(); ++r)
     for (int c = 2; c <= kind.table_columns(); ++c)

@@ -6,8 +6,8 @@
 #include "screen/file_choosers.h"
 #include "screen/file_utils.h"
 #include "screen/string_helpers.h"
-#include "standards/design_standards.h"
 #include "standards/data_folder_keeper.h"
+#include "standards/design_standards.h"
 #include "workflow/page_kit.h"
 
 namespace kov {
