@@ -8,6 +8,7 @@
 #include "platform/program_state.h"
 #include "platform/window.h"
 #include "plot/plot_state.h"
+#include "plot/print_procedures.h"
 #include "screen/cover.h"
 #include "screen/data_folder_menu.h"
 #include "screen/entries.h"
@@ -116,6 +117,7 @@ void program_start() {
   w.color(6);
   ProgramTitle = "ＫＯＶ－Fs Ⅱ";
   SI_CHANGE();
+  GraphTextBase = 50;
   ScreenBaselineSel = 0;
   w.cls();
   MAIN_SELECT(DataFolder);
