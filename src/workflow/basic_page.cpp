@@ -31,75 +31,71 @@ std::string window_text(float v) { return v == 0 ? std::string() : trimmed_numbe
 
 float window_value(const std::string& text) { return static_cast<float>(text_value(text)); }
 
-void add_help(FormFieldSpec& f, int field, const std::string& l1, const std::string& l2, const std::string& l3) {
-  f.help[field] = {"", l1, l2, l3, ""};
-}
-
 FormFieldSpec basic_fields(const std::string& folder, const SlopeModel& m) {
   const std::string folder_line = " フォルダー <" + folder_label(folder) + ">";
   FormFieldSpec f;
   f.add_line("ファイル名", " &               & ", m.name, 6, 3, 25, 3);
-  add_help(f, 1, " ファイル名は　半角８文字以内がベターです。", " ファイル名は必ず入れて下さい。", folder_line);
+  set_help(f, 1, " ファイル名は　半角８文字以内がベターです。", " ファイル名は必ず入れて下さい。", folder_line);
   f.add_line("コメント  ", " &                                 & ", m.comment, 6, 4, 25, 4);
-  add_help(f, 2, " コメントを入れてください。", " ex)元地形　安定時（Fs=1.0）", folder_line);
+  set_help(f, 2, " コメントを入れてください。", " ex)元地形　安定時（Fs=1.0）", folder_line);
   f.add_choice("計　算　式", " 簡便法 $ フィルダム法 $ ヤンブー法 $ M＆P法 $", method_choice(m.formula), 6, 5, 25, 5);
-  add_help(f, 3, " 簡便法＝基準水面法 ", " Ｍ＆Ｐ法＝ﾓﾙｹﾞﾝﾝｼｭﾀｰﾝ ＆ ﾌﾟﾗｲｽ法 ", folder_line);
+  set_help(f, 3, " 簡便法＝基準水面法 ", " Ｍ＆Ｐ法＝ﾓﾙｹﾞﾝﾝｼｭﾀｰﾝ ＆ ﾌﾟﾗｲｽ法 ", folder_line);
   f.add_line("すべり面数", "### ", m.cases == 0 ? "" : trimmed_number_text(m.cases), 6, 6, 25, 6);
-  add_help(f, 4, "「すべり面数」とは同一の地盤内で計算可能な数で 10 以内",
+  set_help(f, 4, "「すべり面数」とは同一の地盤内で計算可能な数で 10 以内",
            "ex) すべり面１（３点円弧）、すべり面２（円弧＋直線＋円弧）", " 　 　以上は「すべり面数＝２」");
   f.add_line("スライス間隔（m）", "###.# ", m.slice_interval.empty() ? "2" : m.slice_interval, 44, 6, 63, 6);
-  add_help(f, 5, " スライス間隔のデフォルトは２ｍ。", "＊ すべり面長が長い地すべりは大きめの設定が望ましいです",
+  set_help(f, 5, " スライス間隔のデフォルトは２ｍ。", "＊ すべり面長が長い地すべりは大きめの設定が望ましいです",
            " 　　例：L > 500m　==>　５ｍ");
   f.add_choice("地  層  数", " １層 $ ２層 $ ３層 $ ４層 $ ５層 $", within(m.layers, 5), 6, 7, 25, 7);
-  add_help(f, 6, "「地層数」とは地盤定数の異なる地層で 5 以内（盛土除く）", "地層線（上面）は若い番号ほど下位に相当します。",
+  set_help(f, 6, "「地層数」とは地盤定数の異なる地層で 5 以内（盛土除く）", "地層線（上面）は若い番号ほど下位に相当します。",
            "");
   const std::string water1 = "ダム湖斜面等で基準水面変化に伴う残留水圧を自動計算したり";
   const std::string water2 = "基準水面以下の浮力を考慮するとき。 必要のない時は 0 ";
   const std::string water3 = "上昇時は　HWL＝LWL　                     「簡便法」のみ";
   f.add_line("上位水面（HWL)", "#####.## ", m.hwl, 6, 8, 25, 8);
-  add_help(f, 7, water1, water2, water3);
+  set_help(f, 7, water1, water2, water3);
   f.add_line("下位水面（LWL）", "#####.## ", m.lwl, 44, 8, 63, 8);
-  add_help(f, 8, water1, water2, water3);
+  set_help(f, 8, water1, water2, water3);
   f.add_line("残留率（0～1）", "#####.## ", m.residual_ratio, 6, 9, 25, 9);
-  add_help(f, 9, "残留率は　0.0　～　1.0　の範囲です。（多くは 0.3～0.5 ）",
+  set_help(f, 9, "残留率は　0.0　～　1.0　の範囲です。（多くは 0.3～0.5 ）",
            "ダム湖斜面等で基準水面の降下時に伴う残留間隙水圧を自動計算",
            "するとき。　 必要のない時は 0.0 　「簡便法/ﾌｨﾙﾀﾞﾑ法」のみ");
   f.add_line("残留条件設定(1)", "######## ", trimmed_number_text(m.residual_cond1), 44, 9, 63, 9);
-  add_help(f, 10, "ダム湖斜面等で基準水面降下時に伴う残留間隙水圧を自動計算",
+  set_help(f, 10, "ダム湖斜面等で基準水面降下時に伴う残留間隙水圧を自動計算",
            "するときの地層（地表、盛土等）面の条件を設定します。",
            " ＊　0：盛土も含め最上面　、その他の番号：地層上面番号");
   f.add_choice("残留条件設定(2)", "①水位基準  $ ②すべり面 $", within(text_value(m.residual_cond2) + 1, 2), 6, 10, 25,
                10);
-  add_help(f, 11, "ダム湖斜面等で基準水面降下時に伴う残留間隙水圧を自動計算", "するとき　　①地下水面と基準水面で計算",
+  set_help(f, 11, "ダム湖斜面等で基準水面降下時に伴う残留間隙水圧を自動計算", "するとき　　①地下水面と基準水面で計算",
            "　　　　 　 ②すべり面と基準水面で計算　　となります。");
   const std::string win1 = "座標デ－タ入力時に画像がでます。", win2 = "この画像の範囲を決めて下さい。",
                     win3 = " 左下端（Xmin,Ymin）、 右上端(Xmax,Ymax)";
   f.add_line("ｸﾞﾗﾌ Xmin", " ####.# ", window_text(m.xmin), 6, 11, 25, 11);
-  add_help(f, 12, win1, win2, win3);
+  set_help(f, 12, win1, win2, win3);
   f.add_line("ｸﾞﾗﾌ Xmax", " ####.# ", window_text(m.xmax), 44, 11, 63, 11);
-  add_help(f, 13, win1, win2, win3);
+  set_help(f, 13, win1, win2, win3);
   f.add_line("ｸﾞﾗﾌ Ymin", " ####.# ", window_text(m.ymin), 6, 12, 25, 12);
-  add_help(f, 14, win1, win2, win3);
+  set_help(f, 14, win1, win2, win3);
   f.add_line("ｸﾞﾗﾌ Ymax", " ####.# ", window_text(m.ymax), 44, 12, 63, 12);
-  add_help(f, 15, win1, win2, win3);
+  set_help(f, 15, win1, win2, win3);
   f.add_line("地震係数 K", " ##.## ", m.seismic_coef, 6, 13, 25, 13);
-  add_help(f, 16, "水平震度（地震時の安全率を計算することが可能　例）Kh=0.14",
+  set_help(f, 16, "水平震度（地震時の安全率を計算することが可能　例）Kh=0.14",
            "ただし地震時の計算は「簡便法」「フィルダム法」のみ有効", "　");
   f.add_choice("盛土設定", "①YES $ ②NO $", m.fill_switch == 1 || m.fill_switch == 2 ? m.fill_switch : 2, 6, 14, 25,
                14);
-  add_help(f, 17, "盛土形状を簡単に自動入力することができます。", "なお、盛土（YES）と設定した場合、地盤定数は自動的に１層",
+  set_help(f, 17, "盛土形状を簡単に自動入力することができます。", "なお、盛土（YES）と設定した場合、地盤定数は自動的に１層",
            "加されます。");
   f.add_choice("切土設定", "①YES $ ②NO $", m.cut_switch == 1 || m.cut_switch == 2 ? m.cut_switch : 2, 45, 14, 58, 14);
-  add_help(f, 18, "切土形状を簡単に自動入力することができます。", "", "");
+  set_help(f, 18, "切土形状を簡単に自動入力することができます。", "", "");
   f.add_choice("間隙水圧(U)設定", "①U･d  $ ②U･l $ ③U･d･cosθ $", within(m.pore_model + 1, 3), 6, 15, 25, 15);
-  add_help(f, 19, "ここに、U =(U1+U2)/2  (U1,U2..ｽﾗｲｽ上下流面のすべり面水頭）", "d = スライスの幅   l = スライスのすべり面長",
+  set_help(f, 19, "ここに、U =(U1+U2)/2  (U1,U2..ｽﾗｲｽ上下流面のすべり面水頭）", "d = スライスの幅   l = スライスのすべり面長",
            "θ= すべり面勾配 　　　「簡便法」のみ有効");
   f.add_choice("計算範囲の設定", "①すべり面基準 $ ②地形線基準 $",
                m.calc_range.empty() ? 1 : within(text_value(m.calc_range), 2), 6, 16, 25, 16);
-  add_help(f, 20, "計算範囲を設定します（ デフォルトは① ）", "①すべり範囲の起終点以内で計算します。",
+  set_help(f, 20, "計算範囲を設定します（ デフォルトは① ）", "①すべり範囲の起終点以内で計算します。",
            "②地形線とすべり線の交点を求めて計算します。");
   f.add_choice("単位系 設定", "①SI(9.8) $ ②SI(9.8067) $ ③SI(10) $ ④ tf $", unit_choice(), 6, 17, 25, 17);
-  add_help(f, 21, "単位系を設定します（ 初期値 = ｵﾌﾟｼｮﾝ値 ）", "①SI(9.8)：SI単位 9.8倍系  ②SI(9.8067)：SI単位 9.80665倍系",
+  set_help(f, 21, "単位系を設定します（ 初期値 = ｵﾌﾟｼｮﾝ値 ）", "①SI(9.8)：SI単位 9.8倍系  ②SI(9.8067)：SI単位 9.80665倍系",
            "③SI(10) ：SI単位  10倍系  ④ tf：従来単位系");
   return f;
 }
@@ -164,16 +160,9 @@ void apply_unit_choice(int choice) {
 
 void FS_KISO_1(const std::string& folder, SlopeModel& m, KeyName& key) {
   FormFieldSpec f = basic_fields(folder, m);
-  const FKeyLabels labels = page_key_labels();
-  const FKeyEndFlags ends = page_end_flags();
-  Window& w = win();
   for (;;) {
-    w.cls();
-    INP_SLM3(f.count(), ends, 6, f, "<1> KOV-Fs / " + m.name + " /" + UnitSystemLabel, labels, key);
-    if (key == "F2") {
-      if (ask_discard()) return;
-      continue;
-    }
+    page_form(f, "<1> KOV-Fs / " + m.name + " /" + UnitSystemLabel, key);
+    if (key == "F2") return;
     const std::string name = trim_blanks(f.values[1]);
     if (name.empty()) {
       page_message({" ファイル名を入力して下さい。<Hit Any Key!>"});

@@ -27,6 +27,20 @@ FKeyEndFlags page_end_flags(bool with_f3) {
   return ends;
 }
 
+void set_help(FormFieldSpec& f, int field, const std::string& l1, const std::string& l2, const std::string& l3) {
+  f.help[field] = {"", l1, l2, l3, ""};
+}
+
+void page_form(FormFieldSpec& f, const std::string& title, KeyName& key) {
+  const FKeyLabels labels = page_key_labels();
+  const FKeyEndFlags ends = page_end_flags();
+  for (;;) {
+    win().cls();
+    INP_SLM3(f.count(), ends, 6, f, title, labels, key);
+    if (key != "F2" || ask_discard()) return;
+  }
+}
+
 void page_message(std::initializer_list<std::string> lines) {
   Window& w = win();
   w.cls();

@@ -17,6 +17,12 @@ namespace kov {
 FKeyLabels page_key_labels(bool with_f3 = false);
 FKeyEndFlags page_end_flags(bool with_f3 = false);
 
+// The three help lines of a form's field.
+void set_help(FormFieldSpec& f, int field, const std::string& l1, const std::string& l2, const std::string& l3);
+// Shows a page's form (frame colour 6, F1 and F2) on a cleared screen until it ends with a
+// key that is not a refused discard: "F2" only after the discard was confirmed.
+void page_form(FormFieldSpec& f, const std::string& title, KeyName& key);
+
 // A message on a cleared screen after one empty line, in colour 6; waits for a key.
 void page_message(std::initializer_list<std::string> lines);
 

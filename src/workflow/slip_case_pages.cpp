@@ -13,10 +13,6 @@ namespace kov {
 
 namespace {
 
-void add_help(FormFieldSpec& f, int field, const std::string& l1, const std::string& l2, const std::string& l3) {
-  f.help[field] = {"", l1, l2, l3, ""};
-}
-
 int one_or_two(float v) { return v == 2 ? 2 : 1; }
 int one_to_three(float v) { return v >= 1 && v <= 3 ? static_cast<int>(v) : 1; }
 
@@ -54,34 +50,26 @@ void segment_page(const std::string& folder, SlopeModel& m, int i, int first, in
     options.push_back(shape_options(j, count));
     int k = f.add_choice("ＮＯ. " + number_text(j), options.back().options, shape_position(options.back(), s.shape), 4,
                          row, 16, row);
-    add_help(f, k, "＜＜すべり面の形状＞＞ を選択して下さい。", "", folder_line);
+    set_help(f, k, "＜＜すべり面の形状＞＞ を選択して下さい。", "", folder_line);
     k = f.add_choice("======>", " ① $ ② $ ③ $", one_to_three(static_cast<float>(s.strength_set)), 50, row, 59, row);
-    add_help(f, k, "＜＜強度番号＞＞　　　 を選択して下さい。", "強度番号はＣn，φnの内のｎ（1～3）です。", folder_line);
+    set_help(f, k, "＜＜強度番号＞＞　　　 を選択して下さい。", "強度番号はＣn，φnの内のｎ（1～3）です。", folder_line);
   }
   int start_field = 0, x_field = 0, strength_field = 0;
   if (with_uplift) {
     start_field = f.add_choice("跳ね上がりは", " ①滑り面から $ ②地表面から $", uplift.start == 2 ? 2 : 1, 4, row + 2,
                                27, row + 2);
-    add_help(f, start_field, "跳ね上がりの出発点をどこにしますか？", "①「滑り面から」上へ「地表面まで」",
+    set_help(f, start_field, "跳ね上がりの出発点をどこにしますか？", "①「滑り面から」上へ「地表面まで」",
              "②「地表面から」下へ「滑り面まで」");
     x_field = f.add_line("跳ね上がり点 Ｘ座標", " #######.###", field_text(uplift.x), 4, row + 3, 27, row + 3);
-    add_help(f, x_field, "跳ね上がりの出発点のＸ座標値を入力して下さい。", "(Ｙ座標点は計算で自動的に求めます)", x_range);
+    set_help(f, x_field, "跳ね上がりの出発点のＸ座標値を入力して下さい。", "(Ｙ座標点は計算で自動的に求めます)", x_range);
     strength_field = f.add_choice("跳ね上がり強度番号", " ① $ ② $ ③ $", one_to_three(static_cast<float>(uplift.strength)),
                                   4, row + 4, 27, row + 4);
-    add_help(f, strength_field, "跳ね上がりの強度を選んで下さい", "強度番号はＣn，φnの内のｎ（1～3）です。", x_range);
+    set_help(f, strength_field, "跳ね上がりの強度を選んで下さい", "強度番号はＣn，φnの内のｎ（1～3）です。", x_range);
   }
-  const FKeyLabels labels = page_key_labels();
-  const FKeyEndFlags ends = page_end_flags();
   const std::string title = " KOV-Fs / すべり面デ－タ入力( ｹｰｽ" + number_text(i) + ")" + UnitSystemLabel;
-  Window& w = win();
   for (;;) {
-    w.cls();
-    INP_SLM3(f.count(), ends, 6, f, title, labels, key);
-    if (key == "F1") return;
-    if (key == "F2") {
-      if (ask_discard()) return;
-      continue;
-    }
+    page_form(f, title, key);
+    if (key == "F1" || key == "F2") return;
     for (int j = first; j <= last; ++j) {
       const int k = 2 * (j - first) + 1;
       const ShapeOptions& o = options[j - first];
@@ -105,44 +93,36 @@ void FS_KISO_7(const std::string& folder, SlopeModel& m, int i, std::vector<Slip
   const std::string folder_line = " フォルダー <" + folder_label(folder) + ">";
   FormFieldSpec f;
   f.add_line("①すべり面の形状数は？", " #### ", field_text(static_cast<float>(c.segments.size())), 6, 3, 46, 3);
-  add_help(f, 1, "すべり面に関するデータを入力して下さい。", "すべり面形状数は円弧、直線の組合せで１～２０です。",
+  set_help(f, 1, "すべり面に関するデータを入力して下さい。", "すべり面形状数は円弧、直線の組合せで１～２０です。",
            folder_line);
   f.add_choice("②跳ね上がり計算をしますか？", "(1)しない $ (2)する $", one_or_two(c.uplift_switch), 6, 4, 46, 4);
-  add_help(f, 2, "「計算する」とした場合、次ページで初期点を設定します。",
+  set_help(f, 2, "「計算する」とした場合、次ページで初期点を設定します。",
            " 跳ね上がり角（θ）は水平からは「４５゜－φ／２」です。", " θは通過する各地層のφに依存します。");
   f.add_choice("③Ｃφの逆算をしますか？", "(1)する $ (2)しない $", c.target_fs != 0 ? 1 : 2, 6, 6, 46, 6);
-  add_help(f, 3, "Ｃφの逆算をする場合、土塊強度設定の", "Ｃn　φｎに依存しないで計算します。", folder_line);
+  set_help(f, 3, "Ｃφの逆算をする場合、土塊強度設定の", "Ｃn　φｎに依存しないで計算します。", folder_line);
   f.add_line("④逆算時の設定安全率 (Fs) は？", " ##.### ", field_text(c.target_fs), 6, 7, 46, 7);
-  add_help(f, 4, "Ｃφの逆算をする場合、土塊強度設定の", "Ｃn　φｎに依存しないで計算します。 ",
+  set_help(f, 4, "Ｃφの逆算をする場合、土塊強度設定の", "Ｃn　φｎに依存しないで計算します。 ",
            "但し「②Ｃφの逆算をしますか？」の”する”ときのみ");
   f.add_choice("⑤逆算はＣφどちらを基準にしますか？", "(1)Ｃ基準 $ (2)φ基準 $", one_or_two(c.basis), 6, 8, 46, 8);
-  add_help(f, 5, "Ｃφの逆算をする場合、土塊強度設定の", "Ｃn　φｎに依存しないで計算します。 ",
+  set_help(f, 5, "Ｃφの逆算をする場合、土塊強度設定の", "Ｃn　φｎに依存しないで計算します。 ",
            "但し「②Ｃφの逆算をしますか？」の”する”ときのみ");
   f.add_line("⑥Ｃもしくはφの逆算値は？", " ###.### ", field_text(c.fixed_value), 6, 9, 46, 9);
-  add_help(f, 6, "Ｃφの逆算をする場合、土塊強度設定のＣn　φｎに依存しない",
+  set_help(f, 6, "Ｃφの逆算をする場合、土塊強度設定のＣn　φｎに依存しない",
            "で計算します。但し「②Ｃφの逆算をしますか？」の”する” ",
            "ときのみで、Ｃ（" + ForceUnit + "/m2）もしくはφ（゜）値です。");
   f.add_line("⑦計画安全率？", " ###.### ", field_text(c.pfs), 6, 11, 46, 11);
-  add_help(f, 7, "計画安全率(PFs)　必要抑止力の計算で使います。", " ex) 応急仮設 1.05、 恒久 1.10～1.20", folder_line);
+  set_help(f, 7, "計画安全率(PFs)　必要抑止力の計算で使います。", " ex) 応急仮設 1.05、 恒久 1.10～1.20", folder_line);
   f.add_line("⑧抑止力？", " ####.###", field_text(c.restraint_p), 6, 12, 46, 12);
-  add_help(f, 8, "抑止力(Pr)　あらかじめ地中に入っている杭などの抵抗力", " を考慮したい時に用います（ｔｆ）", folder_line);
+  set_help(f, 8, "抑止力(Pr)　あらかじめ地中に入っている杭などの抵抗力", " を考慮したい時に用います（ｔｆ）", folder_line);
   f.add_line("⑨外力（Ｑ）？", " ####.###", field_text(c.external_q), 6, 13, 46, 13);
-  add_help(f, 9, "外力(Q)　あらかじめ水平外圧（例えば横方向の水圧）", " を考慮したい時に用います（ｔｆ）", folder_line);
+  set_help(f, 9, "外力(Q)　あらかじめ水平外圧（例えば横方向の水圧）", " を考慮したい時に用います（ｔｆ）", folder_line);
   f.add_line("⑩地震時抵抗力増加補正（α）？", " ####.###", field_text(c.alpha), 6, 14, 46, 14);
-  add_help(f, 10, "地震時の強度割り増しを行いたいときの補正係数", " なければ、α＝０　とする。", folder_line);
+  set_help(f, 10, "地震時の強度割り増しを行いたいときの補正係数", " なければ、α＝０　とする。", folder_line);
 
-  const FKeyLabels labels = page_key_labels();
-  const FKeyEndFlags ends = page_end_flags();
   const std::string title = " KOV-Fs // すべりケース(" + number_text(i) + ") // " + UnitSystemLabel;
-  Window& w = win();
   for (;;) {
-    w.cls();
-    INP_SLM3(f.count(), ends, 6, f, title, labels, key);
-    if (key == "F1") return;
-    if (key == "F2") {
-      if (ask_discard()) return;
-      continue;
-    }
+    page_form(f, title, key);
+    if (key == "F1" || key == "F2") return;
     const double count = text_value(f.values[1]);
     c.uplift_switch = static_cast<float>(f.choices[2] == 2 ? 2 : 1);
     if (count <= 0 || count > kMaxSegments) {
