@@ -17,7 +17,7 @@ inline constexpr int kLegendRuleWidth = 1500;
 inline constexpr int kLegendPoints = 8;
 // Rows of a legend page at 8 points whose footer still lies on an A4 sheet; a longer
 // legend goes on over further pages.
-inline constexpr int kLegendPageRows = 83;
+inline constexpr int kLegendPageRows = 82;
 inline constexpr const char* kLegendFile = "TEMP.$$$";
 
 // True when the report's method prints the Morgenstern-Price lines ("M", "YM").
