@@ -5,6 +5,7 @@
 #include "platform/program_state.h"
 #include "screen/entries.h"
 #include "standards/design_standards.h"
+#include "trial/arc_driver.h"
 #include "workflow/batch.h"
 #include "workflow/entries.h"
 
@@ -18,6 +19,7 @@ void install_entries() {
   };
   workflow_entries().batch = FS_BATCH;
   e.design_standards = [] { KIJUN_ALL(); };
+  workflow_entries().trial_arc = FS_ECALC;
   // Filled as the analyses land: in workflow_entries() the trial
   // dam water level, the trial arcs and the pile position.
 }
