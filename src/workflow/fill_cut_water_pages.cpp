@@ -35,6 +35,7 @@ void shape_page(const ShapePage& p, SlopeModel& m, FillCutShape& shape, const Pr
     f.help[i] = {"", *help1[k], p.help2, p.help3, ""};
   }
   for (;;) {
+    win().cls();  // no text of the page before stays beside the preview
     INP_SLM6(previews, model_window(m), f.count(), f, p.title, key);
     if (key == "F2") {
       if (ask_discard()) return;
@@ -81,6 +82,7 @@ void FS_KISO_6(const std::string& folder, SlopeModel& m, PreviewFiles& previews,
   load_point_rows(m.water, cells);
   for (;;) {
     key.clear();
+    win().cls();  // no text of the page before stays beside the preview
     INP_COLUM004(previews, 3, kMaxPoints, model_window(m), " KOV-Fs //  地下水デ－タ // " + UnitSystemLabel,
                  "デ－タは 600変化点まで。地下水がないときは不要です。", "あるときはＸ座標値はすべり面の範囲をカバーするように",
                  "して下さい。    <F5=層GET>・・・他の地層座標のコピー", cells, key);

@@ -54,6 +54,7 @@ void FS_KISO_9(const std::string& folder, SlopeModel& m, PreviewFiles& previews,
       write_line_preview(folder, "HANE.GR", 25, 5, "0", line.points, m, previews);
     }
     key = "NOLINE";
+    win().cls();  // no text of the page before stays beside the preview
     INP_COLUM004(previews, 3, rows, model_window(m), title, " すべり面の座標値（ｍ単位）を入力して下さい。",
                  " 現在の作業フォルダー＆ファイルは", where, cells, key);
     if (key == "F1") return;

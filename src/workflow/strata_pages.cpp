@@ -119,6 +119,7 @@ void FS_KISO_3(const std::string& folder, SlopeModel& m, PreviewFiles& previews,
   load_point_rows(m.stratum[s].top, cells);
   while (s <= layers) {
     key.clear();
+    win().cls();  // no text of the page before stays beside the preview
     INP_COLUM004(previews, 6, kMaxPoints, model_window(m),
                  " KOV-Fs  地層上面デ－タ " + format_picture("(##-層)", s) + "// " + UnitSystemLabel,
                  "デ－タは 600 変化点まで です。", "Ｘ座標値はすべり面の範囲をカバーするようにして下さい。",
