@@ -1,0 +1,85 @@
+// The settings, case and result list files of the pile position mode.
+#include "pile/pile_files.h"
+
+#include "engine/record_io.h"
+#include "engine/work_files.h"
+#include "platform/files.h"
+#include "screen/number_text.h"
+#include "screen/string_helpers.h"
+
+namespace kov {
+
+namespace {
+
+using record_io::ChannelGuard;
+
+void write_lines(const std::string& path, const std::vector<std::string>& lines, WriteSafety safety) {
+  ChannelGuard g;
+  g.number = free_file_number();
+  open_file(path, g.number, FileMode::Output, safety);
+  for (const std::string& l : lines) print_line(g.number, l);
+  const int ch = g.number;
+  g.number = 0;
+  close_file(ch);
+}
+
+}  // namespace
+
+void write_pile_settings(const std::string& path, const PileSettings& s) {
+  write_lines(path,
+              {record_line({s.slip_case}), record_line({s.method + "/" + s.required_force}),
+               record_line({s.uplift_strength})},
+              WriteSafety::ReplaceByRename);
+}
+
+PileSettings read_pile_settings(const std::string& path) {
+  PileSettings s;
+  ChannelGuard g;
+  g.number = free_file_number();
+  open_file(path, g.number, FileMode::Input);
+  s.slip_case = read_int_field(g.number);
+  const std::string text = read_text_field(g.number);
+  s.uplift_strength = read_int_field(g.number);
+  int16_t count = 0;
+  std::vector<std::string> parts(3);
+  MCOUNTER(text, "/", count, parts);
+  s.method = count >= 1 ? parts[1] : "";
+  s.required_force = count >= 2 ? parts[2] : "";
+  return s;
+}
+
+void write_pile_case_file(const std::string& folder, const SlipCase& c, const std::vector<SlipSegment>& segments) {
+  ChannelGuard g;
+  g.number = free_file_number();
+  open_file(folder + kWorkFile3, g.number, FileMode::Output);
+  const int ch = g.number;
+  write_record(ch, {static_cast<int>(segments.size()), c.target_fs, c.basis, c.fixed_value});
+  write_record(ch, {c.pfs, c.restraint_p, c.external_q});
+  write_record(ch, {c.alpha, 0, 0, 0, 0});
+  for (const SlipSegment& s : segments) {
+    write_record(ch, {s.shape, s.strength_set});
+    write_record(ch, {s.p1.x, s.p1.y});
+    write_record(ch, {s.p2.x, s.p2.y});
+    write_record(ch, {s.p3.x, s.p3.y});
+  }
+  g.number = 0;
+  close_file(ch);
+}
+
+std::vector<std::string> pile_list_lines(const std::string& file_name, const std::string& comment,
+                                         const std::vector<std::string>& result_lines) {
+  std::vector<std::string> lines{format_picture_text("ファイルネーム：&            &", file_name),
+                                 format_picture_text("コ  メ  ン  ト：&                                &", comment),
+                                 "", "", "【  結  果  】"};
+  for (const std::string& l : result_lines) {
+    if (l.empty()) break;
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+void write_pile_list(const std::string& path, const std::vector<std::string>& lines, bool replace_by_rename) {
+  write_lines(path, lines, replace_by_rename ? WriteSafety::ReplaceByRename : WriteSafety::Direct);
+}
+
+}  // namespace kov
