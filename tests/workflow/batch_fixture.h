@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <functional>
+
 #include "engine/report_lines.h"
+#include "platform/recording_printer.h"
 #include "engine/units.h"
 #include "platform/program_state.h"
 #include "support/test_support.h"
@@ -59,6 +63,28 @@ class ProgramUnits {
     SI_CHANGE2();
   }
   ~ProgramUnits() { reset_program_state(); }
+};
+
+// A recording printer that keeps copies of the files of the current folder that `keep`
+// picks, as they stand when each document starts (the page files and display lists it prints).
+class SnapshotPrinter : public RecordingPrinter {
+ public:
+  explicit SnapshotPrinter(std::function<bool(const std::string&)> keep) : keep_(std::move(keep)) {}
+  std::vector<std::pair<std::string, std::string>> documents;  // file name, bytes
+  int document_count = 0;
+
+ protected:
+  void device_begin_document(const std::string& name, const PageSetup& setup) override {
+    RecordingPrinter::device_begin_document(name, setup);
+    ++document_count;
+    for (const auto& e : std::filesystem::directory_iterator(".")) {
+      const std::string file = e.path().filename().string();
+      if (keep_(file)) documents.push_back({file, read_bytes(e.path())});
+    }
+  }
+
+ private:
+  std::function<bool(const std::string&)> keep_;
 };
 
 // Copies the golden models into the current folder.

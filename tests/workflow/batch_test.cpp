@@ -23,23 +23,6 @@ using test::first_difference;
 using test::golden;
 using test::read_bytes;
 
-// A recording printer that keeps the page files present when each document starts.
-class SnapshotPrinter : public RecordingPrinter {
- public:
-  std::vector<std::pair<std::string, std::string>> documents;  // file name, bytes
-  int document_count = 0;
-
- protected:
-  void device_begin_document(const std::string& name, const PageSetup& setup) override {
-    RecordingPrinter::device_begin_document(name, setup);
-    ++document_count;
-    for (const auto& e : std::filesystem::directory_iterator(".")) {
-      const std::string file = e.path().filename().string();
-      if (file.ends_with(".FP2") || file == "TEMP.$$$") documents.push_back({file, read_bytes(e.path())});
-    }
-  }
-};
-
 class Batch : public ::testing::Test {
  protected:
   void SetUp() override { test::copy_golden_models(); }
@@ -75,7 +58,7 @@ TEST_F(Batch, WritesTheReportFilesInEachModelsUnitsAndRestoresTheProgramsUnits) 
 }
 
 TEST_F(Batch, PrintsTheDataSheetsAndTheLegendAndAppendsTheCsvRows) {
-  SnapshotPrinter p;
+  test::SnapshotPrinter p([](const std::string& f) { return f.ends_with(".FP2") || f == "TEMP.$$$"; });
   ScopedPrinter use(p);
   EXPECT_TRUE(run(batch_kind::DataSheet, {"RUN2", "RUND"}).empty());
   ASSERT_EQ(p.document_count, 3);

@@ -1,0 +1,111 @@
+// The three result sheets of the two golden models, drawn by batch processing to the
+// printer (display lists), to XDF and to DXF, against hand-made golden files; DXF drawings
+// are also kept for the independent reader (DxfDrawing*, see ezdxf_check.py).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/clock.h"
+#include "platform/headless/headless.h"
+#include "plot/print_procedures.h"
+#include "workflow/batch.h"
+#include "workflow/graph_resistance.h"
+#include "workflow/graph_result_sheet.h"
+#include "workflow/graph_section_ctan.h"
+#include "workflow/model_driver.h"
+#include "batch_fixture.h"
+
+namespace kov {
+namespace {
+
+using test::first_difference;
+using test::golden;
+
+// The drawings of one kind, in batch order.
+const char* const kTags[] = {"", "_cad_", "_cadcf_", "_D2_"};
+std::vector<std::string> drawing_names(int kind) {
+  return {std::string("RUN2") + kTags[kind] + "1", std::string("RUN2") + kTags[kind] + "2",
+          std::string("RUND") + kTags[kind] + "1"};
+}
+
+class GraphSheets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    set_fixed_clock(DateTime{2024, 5, 6, 7, 8, 9});
+    test::copy_golden_models();
+  }
+  void TearDown() override {
+    set_fixed_clock(std::nullopt);
+    reset_print_state();
+  }
+  void run(int kind, const std::string& target) {
+    v.folder = "";
+    v.batch_target = target;
+    const std::vector<BatchSkip> skipped = run_batch(v, kind, {"RUN2", "RUND"});
+    for (const BatchSkip& s : skipped) ADD_FAILURE() << s.name << ": " << s.reason;
+  }
+  test::TempDir dir;
+  test::ProgramUnits units{"N", "1"};
+  HeadlessWindow hw;
+  ModelVisit v;
+};
+
+TEST_F(GraphSheets, PrinterSheetsAsDisplayLists) {
+  for (int kind : {batch_kind::ResultSheet, batch_kind::SectionCtan, batch_kind::Resistance}) {
+    SCOPED_TRACE(kind);
+    test::SnapshotPrinter p([](const std::string& f) { return f == "GRAPH.$$$"; });
+    ScopedPrinter use(p);
+    run(kind, "PRINTER");
+    const std::vector<std::string> names = drawing_names(kind);
+    ASSERT_EQ(p.documents.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const std::string expected = golden("workflow/batch/" + names[i] + ".graph");
+      EXPECT_EQ(p.documents[i].second, expected) << names[i] << ": " << first_difference(expected, p.documents[i].second);
+    }
+  }
+}
+
+TEST_F(GraphSheets, XdfDrawings) {
+  for (int kind : {batch_kind::ResultSheet, batch_kind::SectionCtan, batch_kind::Resistance}) {
+    run(kind, "XDF");
+    for (const std::string& name : drawing_names(kind)) {
+      const std::string expected = golden("workflow/batch/" + name + ".xdf");
+      const std::string actual = test::read_bytes(name + ".xdf");
+      EXPECT_EQ(actual, expected) << name << ": " << first_difference(expected, actual);
+    }
+  }
+  // A second run replaces the drawings.
+  test::write_bytes("RUN2_cad_1.xdf", std::string(100000, 'x'));
+  run(batch_kind::ResultSheet, "XDF");
+  EXPECT_EQ(test::read_bytes("RUN2_cad_1.xdf"), golden("workflow/batch/RUN2_cad_1.xdf"));
+}
+
+// Named DxfDrawing* so that the reader check of the workflow label runs it; with
+// KOV_DXF_READER_DIR set every drawing is kept there with the entities it must hold.
+class DxfDrawing : public GraphSheets {};
+
+TEST_F(DxfDrawing, ResultSheetsOfTheBatch) {
+  const char* keep = std::getenv("KOV_DXF_READER_DIR");
+  for (int kind : {batch_kind::ResultSheet, batch_kind::SectionCtan, batch_kind::Resistance}) {
+    run(kind, "DXF");
+    for (const std::string& name : drawing_names(kind)) {
+      const std::string drawing = test::read_bytes(name + ".dxf");
+      ASSERT_EQ(drawing.substr(0, 12), "  0\r\nSECTION") << name;
+      EXPECT_NE(drawing.find("\r\nEOF\r\n"), std::string::npos) << name;
+      if (keep) {
+        std::filesystem::copy_file(name + ".dxf", std::filesystem::path(keep) / (name + ".dxf"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        test::write_bytes(std::filesystem::path(keep) / (name + ".expect"), golden("workflow/batch/" + name + ".expect"));
+      }
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists("tempDXF.$$$"));
+  // An older drawing of the same name is replaced.
+  test::write_bytes("RUND_D2_1.dxf", "old");
+  run(batch_kind::Resistance, "DXF");
+  EXPECT_NE(test::read_bytes("RUND_D2_1.dxf"), "old");
+}
+
+}  // namespace
+}  // namespace kov
