@@ -2,6 +2,7 @@
 // empty tells the user that its function is not available yet.
 #include "app/program.h"
 #include "engine/units.h"
+#include "pile/pile_mode.h"
 #include "platform/program_state.h"
 #include "screen/entries.h"
 #include "standards/design_standards.h"
@@ -20,6 +21,7 @@ void install_entries() {
   workflow_entries().batch = FS_BATCH;
   e.design_standards = [] { KIJUN_ALL(); };
   workflow_entries().trial_arc = FS_ECALC;
+  workflow_entries().pile_position = FS_PCALC;
   // Filled as the analyses land: in workflow_entries() the trial
   // dam water level, the trial arcs and the pile position.
 }

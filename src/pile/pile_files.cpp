@@ -9,27 +9,18 @@
 
 namespace kov {
 
-namespace {
-
 using record_io::ChannelGuard;
 
-void write_lines(const std::string& path, const std::vector<std::string>& lines, WriteSafety safety) {
+void write_pile_settings(const std::string& path, const PileSettings& s) {
   ChannelGuard g;
   g.number = free_file_number();
-  open_file(path, g.number, FileMode::Output, safety);
-  for (const std::string& l : lines) print_line(g.number, l);
+  open_file(path, g.number, FileMode::Output, WriteSafety::ReplaceByRename);
   const int ch = g.number;
+  write_record(ch, {s.slip_case});
+  write_record(ch, {s.method + "/" + s.required_force});
+  write_record(ch, {s.uplift_strength});
   g.number = 0;
   close_file(ch);
-}
-
-}  // namespace
-
-void write_pile_settings(const std::string& path, const PileSettings& s) {
-  write_lines(path,
-              {record_line({s.slip_case}), record_line({s.method + "/" + s.required_force}),
-               record_line({s.uplift_strength})},
-              WriteSafety::ReplaceByRename);
 }
 
 PileSettings read_pile_settings(const std::string& path) {
@@ -76,10 +67,6 @@ std::vector<std::string> pile_list_lines(const std::string& file_name, const std
     lines.push_back(l);
   }
   return lines;
-}
-
-void write_pile_list(const std::string& path, const std::vector<std::string>& lines, bool replace_by_rename) {
-  write_lines(path, lines, replace_by_rename ? WriteSafety::ReplaceByRename : WriteSafety::Direct);
 }
 
 }  // namespace kov

@@ -36,7 +36,5 @@ void write_pile_case_file(const std::string& folder, const SlipCase& c, const st
 // the result lines.
 std::vector<std::string> pile_list_lines(const std::string& file_name, const std::string& comment,
                                          const std::vector<std::string>& result_lines);
-// Writes the lines, CR LF each; replace_by_rename for the saved .PTK. KovError on a failure.
-void write_pile_list(const std::string& path, const std::vector<std::string>& lines, bool replace_by_rename);
 
 }  // namespace kov

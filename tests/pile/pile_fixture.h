@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/slope_model.h"
@@ -68,6 +70,22 @@ inline SlopeModel single_case(SlopeModel m, int k) {
   m.slip[1] = m.slip[k];
   m.cases = 1;
   return m;
+}
+
+// Runs the body on a window fed with the keys; false when the keys ran out first. The
+// screen's rows come back as cp932 text, one row a line.
+inline bool run_keys(const std::vector<std::string>& keys, const std::function<void()>& body,
+                     std::string& screen) {
+  HeadlessWindow hw(keys);
+  bool returned = true;
+  try {
+    body();
+  } catch (const ScriptExhausted&) {
+    returned = false;
+  }
+  screen.clear();
+  for (int r = 0; r < hw.window().rows(); ++r) screen += hw.window().row_text(r) + "\n";
+  return returned;
 }
 
 // A fresh folder, a window and the program state of the tests.
