@@ -7,6 +7,7 @@
 #include "screen/entries.h"
 #include "standards/design_standards.h"
 #include "trial/arc_driver.h"
+#include "trial/dam_driver.h"
 #include "workflow/batch.h"
 #include "workflow/entries.h"
 
@@ -22,6 +23,7 @@ void install_entries() {
   e.design_standards = [] { KIJUN_ALL(); };
   workflow_entries().trial_arc = FS_ECALC;
   workflow_entries().pile_position = FS_PCALC;
+  workflow_entries().dam_water_level = FS_DCALC;
   // Filled as the analyses land: in workflow_entries() the trial
   // dam water level, the trial arcs and the pile position.
 }
