@@ -51,6 +51,7 @@ void Window::color(int fg, int bg) {
 void Window::cls() {
   for (auto& c : grid_) c = Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
   prims_.clear();
+  seq_ = 0;
   cur_col_ = cur_row_ = 0;
   touched();
 }
@@ -86,10 +87,11 @@ void Window::newline() {
 }
 
 void Window::put_byte_cell(int col, int row, unsigned char b) {
-  grid_[row * cols_ + col] = Cell{b, static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
+  grid_[row * cols_ + col] = Cell{b, static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_), seq_};
 }
 
 void Window::print(std::string_view s, PrintEnd end) {
+  ++seq_;  // text printed now lies over what was drawn before
   for (std::size_t i = 0; i < s.size(); ++i) {
     unsigned char b = static_cast<unsigned char>(s[i]);
     bool dbcs = is_lead_byte(b) && i + 1 < s.size();
@@ -147,6 +149,7 @@ std::string Window::row_text(int row, int col, int len) const {
 
 void Window::add(Primitive p) {
   p.rgb = palette_[p.color & 15];
+  p.seq = ++seq_;
   prims_.push_back(std::move(p));
   touched();
 }

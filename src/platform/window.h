@@ -44,6 +44,7 @@ struct Cell {
   unsigned char ch = ' ';
   unsigned char fg = 7;  // logical text colour 0..15 (shown as n mod 8, 8..15 reversed)
   unsigned char bg = 2;  // logical background colour 0..15
+  std::uint32_t seq = 0;  // drawing order: 0 since the last clear, else when it was printed
 };
 
 // A pixel primitive drawn since the last clear.
@@ -57,6 +58,7 @@ struct Primitive {
   std::uint32_t rgb = 0;                // the colour through the palette when drawn
   int width = 1;                        // line width in pixels
   int style = 0;                        // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot
+  std::uint32_t seq = 0;                // drawing order, shared with the cells' seq
   std::string text;                     // Text: cp932
   std::string font;                     // Text: font name ("" = window font)
   int size = 0;                         // Text: pixel height (0 = cell font)
@@ -204,6 +206,7 @@ class Window {
   int outer_w_ = 1028, outer_h_ = 768;
   std::string caption_;
   std::uint64_t generation_ = 0;
+  std::uint32_t seq_ = 0;  // drawing order of prints and primitives since the last clear
   int idle_polls_ = 0;
 };
 

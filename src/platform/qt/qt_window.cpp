@@ -1,4 +1,5 @@
 // Qt main window.
+#include <algorithm>
 #include "platform/qt/qt_window.h"
 
 #include <QApplication>
@@ -160,39 +161,60 @@ void paint_window(QPainter& p, const Window& w) {
   const int baseline = (ch - fm.height()) / 2 + fm.ascent();
   p.setFont(font);
   p.setRenderHint(QPainter::TextAntialiasing, true);
+
+  // Width of the character starting at a cell: 2 for a double-byte pair.
+  auto width_at = [&](int c, int r) {
+    const Cell& cell = w.cell(c, r);
+    return is_lead_byte(cell.ch) && c + 1 < cols && is_trail_byte(w.cell(c + 1, r).ch) ? 2 : 1;
+  };
+  auto paint_cell = [&](int c, int r, int width) {
+    const Cell& cell = w.cell(c, r);
+    p.fillRect(c * cw, r * ch, width * cw, ch, colour(cell_bg(cell)));
+    unsigned code = cell.ch;
+    if (width == 2) code = unsigned(cell.ch) << 8 | w.cell(c + 1, r).ch;
+    else if (is_lead_byte(cell.ch)) code = ' ';  // a lone lead byte shows blank
+    if (code > ' ' && code != 0x7F) {
+      p.setPen(colour(cell_fg(cell)));
+      p.drawText(QPointF(c * cw, r * ch + baseline), glyph(code));
+    }
+  };
+
+  // Text and pixel drawing share one surface: what was drawn later lies on top. Cells not
+  // printed since the last clear lie under every primitive; printed cells take their turn
+  // between the primitives by their drawing order.
+  struct Printed {
+    std::uint32_t seq;
+    int c, r, width;
+  };
+  std::vector<Printed> printed;
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols;) {
-      std::uint32_t bg = cell_bg(w.cell(c, r));
-      int n = 1;
-      while (c + n < cols && cell_bg(w.cell(c + n, r)) == bg) ++n;
-      p.fillRect(c * cw, r * ch, n * cw, ch, colour(bg));
-      c += n;
-    }
-    for (int c = 0; c < cols;) {
-      const Cell& cell = w.cell(c, r);
-      unsigned code = cell.ch;
-      int width = 1;
-      if (is_lead_byte(cell.ch)) {
-        if (c + 1 < cols && is_trail_byte(w.cell(c + 1, r).ch)) {
-          code = unsigned(cell.ch) << 8 | w.cell(c + 1, r).ch;
-          width = 2;
-        } else {
-          code = ' ';  // a lone lead byte shows blank
-        }
-      }
-      if (code > ' ' && code != 0x7F) {
-        p.setPen(colour(cell_fg(cell)));
-        p.drawText(QPointF(c * cw, r * ch + baseline), glyph(code));
-      }
+      int width = width_at(c, r);
+      if (w.cell(c, r).seq == 0) paint_cell(c, r, width);
+      else printed.push_back({w.cell(c, r).seq, c, r, width});
       c += width;
     }
   }
+  std::stable_sort(printed.begin(), printed.end(),
+                   [](const Printed& a, const Printed& b) { return a.seq < b.seq; });
+  std::size_t next = 0;
+  auto paint_printed_before = [&](std::uint32_t seq) {
+    for (; next < printed.size() && printed[next].seq < seq; ++next) {
+      p.setRenderHint(QPainter::Antialiasing, false);
+      paint_cell(printed[next].c, printed[next].r, printed[next].width);
+    }
+  };
+  for (const auto& pr : w.primitives()) {
+    paint_printed_before(pr.seq);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    paint_primitive(p, pr, ch);
+    p.setFont(font);
+  }
+  paint_printed_before(~std::uint32_t(0));
   if (w.cursor_visible()) {
     const Cell& at = w.cell(w.cursor_col(), w.cursor_row());
     p.fillRect(w.cursor_col() * cw, w.cursor_row() * ch + ch - 2, cw, 2, colour(cell_fg(at)));
   }
-  p.setRenderHint(QPainter::Antialiasing, false);
-  for (const auto& pr : w.primitives()) paint_primitive(p, pr, ch);
 }
 
 std::string key_text_bytes(const QString& text, int* dropped) {

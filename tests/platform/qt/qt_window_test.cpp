@@ -181,6 +181,30 @@ TEST(QtRender, PrimitivesAreDrawnOnTopWithBothEnds) {
   EXPECT_EQ(img.pixel(99, 399), qRgb(255, 0, 0));
 }
 
+TEST(QtRender, LaterDrawingLiesOnTop) {
+  test::qt_app();
+  QtWindow qw;
+  Window& w = qw.window();
+  w.cls();
+  w.print_at(1, 1, "A");           // printed before the panel: hidden by it
+  w.fill_box(0, 0, 400, 200, 14);  // a grey panel over rows 0..11
+  w.color(2, 14);
+  w.print_at(5, 2, "B");           // printed on the panel: shown over it
+  w.fill_box(160, 36, 175, 53, 9); // a green box drawn over cells 20..21 of row 2 after the text
+  w.print_at(20, 2, "");
+  QImage img = qw.grab().convertToFormat(QImage::Format_RGB32);
+  auto red = [](QRgb c) { return qRed(c) > 100 && qGreen(c) < 80 && qBlue(c) < 80; };
+  auto white = [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200; };
+  EXPECT_EQ(count_in_cell(img, 1, 1, white), 0);  // "A" lies under the panel
+  EXPECT_GT(count_in_cell(img, 5, 2, red), 0);    // "B" lies on it
+  EXPECT_EQ(img.pixel(30, 30), qRgb(192, 192, 192));
+  EXPECT_EQ(img.pixel(165, 45), qRgb(0, 255, 0));
+  w.cls();  // after a clear, text is on top of nothing again
+  w.print_at(1, 1, "A");
+  img = qw.grab().convertToFormat(QImage::Format_RGB32);
+  EXPECT_GT(count_in_cell(img, 1, 1, red), 0);
+}
+
 TEST(QtWindowService, CaptionLayoutAndHardCopy) {
   test::qt_app();
   QtWindow qw;
