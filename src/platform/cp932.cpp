@@ -42,11 +42,22 @@ std::optional<std::string> utf8_to_cp932(std::string_view s) { return convert("C
 
 std::string cp932_to_utf8_lossy(std::string_view s) {
   std::string out;
-  for (std::size_t i = 0; i < s.size();) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    std::size_t n = is_lead_byte(b) && i + 1 < s.size() ? 2 : 1;
-    auto u = cp932_to_utf8(s.substr(i, n));
+  for (auto c : cp932_chars(s)) {
+    auto u = cp932_to_utf8(c);
     out += u ? *u : std::string("?");
+  }
+  return out;
+}
+
+std::size_t cp932_char_length(std::string_view s, std::size_t i) {
+  return is_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+}
+
+std::vector<std::string_view> cp932_chars(std::string_view s) {
+  std::vector<std::string_view> out;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t n = cp932_char_length(s, i);
+    out.push_back(s.substr(i, n));
     i += n;
   }
   return out;
@@ -55,7 +66,7 @@ std::string cp932_to_utf8_lossy(std::string_view s) {
 std::size_t cp932_fit(std::string_view s, std::size_t max_bytes) {
   std::size_t i = 0;
   while (i < s.size()) {
-    std::size_t n = is_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+    std::size_t n = cp932_char_length(s, i);
     if (i + n > max_bytes) break;
     i += n;
   }
@@ -65,7 +76,7 @@ std::size_t cp932_fit(std::string_view s, std::size_t max_bytes) {
 bool cp932_is_trail(std::string_view s, std::size_t i) {
   std::size_t p = 0;
   while (p < i) {
-    std::size_t n = is_lead_byte(static_cast<unsigned char>(s[p])) && p + 1 < s.size() ? 2 : 1;
+    std::size_t n = cp932_char_length(s, p);
     if (p + n > i) return true;
     p += n;
   }

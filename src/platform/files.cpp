@@ -17,7 +17,6 @@
 #include <sstream>
 
 #include "platform/cp932.h"
-#include "platform/window.h"
 
 namespace kov {
 
@@ -57,17 +56,6 @@ bool equal_case_blind_utf8(const std::string& a, const std::string& b) {
   return true;
 }
 
-// Splits a cp932 text into characters of one or two bytes.
-std::vector<std::string_view> characters(std::string_view s) {
-  std::vector<std::string_view> out;
-  for (std::size_t i = 0; i < s.size();) {
-    std::size_t n = is_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
-    out.push_back(s.substr(i, n));
-    i += n;
-  }
-  return out;
-}
-
 bool same_character(std::string_view a, std::string_view b) {
   if (a.size() == 1 && b.size() == 1) return ascii_upper(a[0]) == ascii_upper(b[0]);
   return a == b;
@@ -76,7 +64,7 @@ bool same_character(std::string_view a, std::string_view b) {
 // The upper-cased form used to sort names case-blind (single-byte letters only).
 std::string sort_key(std::string_view name) {
   std::string k;
-  for (auto c : characters(name)) {
+  for (auto c : cp932_chars(name)) {
     if (c.size() == 1) k += ascii_upper(c[0]);
     else k += c;
   }
@@ -104,7 +92,7 @@ SplitPath split_program_path(const std::string& path, bool wildcards) {
   if (p.size() >= 2 && p[1] == ':' &&
       ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')))
     p.erase(0, 2);
-  for (auto c : characters(p)) {
+  for (auto c : cp932_chars(p)) {
     if (c.size() == 1 && (bad_name_char(static_cast<unsigned char>(c[0]), wildcards) || c[0] == ':'))
       fail(BadName, "bad file name");
   }
@@ -564,8 +552,8 @@ bool at_end_of_file(int number) {
 
 bool name_matches(std::string_view name, std::string_view pattern) {
   if (pattern == "*.*") return true;  // every name, also one without a dot
-  auto n = characters(name);
-  auto p = characters(pattern);
+  auto n = cp932_chars(name);
+  auto p = cp932_chars(pattern);
   std::size_t i = 0, j = 0, star = std::string::npos, mark = 0;
   while (i < n.size()) {
     if (j < p.size() && p[j] == "*") {

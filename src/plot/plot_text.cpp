@@ -2,6 +2,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/cp932.h"
 #include "platform/program_state.h"
 #include "platform/window.h"
 #include "plot/cad_devices.h"
@@ -17,25 +18,13 @@ using plot_detail::DisplayRecord;
 
 namespace {
 
-bool lead(unsigned char b) { return is_lead_byte(b); }
-
-// The characters of a cp932 text; a lead byte takes its trail byte with it.
-std::vector<std::string> characters(const std::string& s) {
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < s.size();) {
-    std::size_t len = lead(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
-    out.push_back(s.substr(i, len));
-    i += len;
-  }
-  return out;
-}
-
 const std::map<std::string, std::string>& half_width_table() {
   static const std::map<std::string, std::string> table = [] {
     std::map<std::string, std::string> t;
     auto add_run = [&t](const std::string& chars, int first) {
       int code = first;
-      for (const auto& c : characters(chars)) t[c] = std::string(1, static_cast<char>(code++));
+      for (auto c : cp932_chars(chars))
+        t[std::string(c)] = std::string(1, static_cast<char>(code++));
     };
     add_run("　！”＃＄％＆’（）＊＋，－．／０１２３４５６７８９：；＜＝＞？＠"
             "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ［￥］＾＿｀"
@@ -45,8 +34,9 @@ const std::map<std::string, std::string>& half_width_table() {
             "ナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン゛゜",
             0xA1);
     auto add_voiced = [&t](const std::string& voiced, const std::string& bases, char mark) {
-      auto v = characters(voiced), b = characters(bases);
-      for (std::size_t i = 0; i < v.size(); ++i) t[v[i]] = t.at(b[i]) + mark;
+      auto v = cp932_chars(voiced), b = cp932_chars(bases);
+      for (std::size_t i = 0; i < v.size(); ++i)
+        t[std::string(v[i])] = t.at(std::string(b[i])) + mark;
     };
     add_voiced("ガギグゲゴザジズゼゾダヂヅデドバビブベボ",
                "カキクケコサシスセソタチツテトハヒフヘホ", '\xDE');
@@ -97,7 +87,7 @@ struct NumberCells {
 NumberCells number_cells(const std::string& picture, float value) {
   NumberCells n;
   n.text = format_picture(to_half_width(picture), value);
-  auto chars = characters(n.text);
+  auto chars = cp932_chars(n.text);
   std::size_t first = 0;
   while (first < chars.size() && (chars[first] == " " || chars[first] == "　")) ++first;
   n.offset = static_cast<int>(first);
@@ -160,9 +150,10 @@ void text_record(const char* tag, float x, float y, int colour, float a, float b
 std::string to_half_width(const std::string& cp932) {
   const auto& table = half_width_table();
   std::string out;
-  for (const auto& c : characters(cp932)) {
-    auto it = c.size() == 2 ? table.find(c) : table.end();
-    out += it == table.end() ? c : it->second;
+  for (auto c : cp932_chars(cp932)) {
+    auto it = c.size() == 2 ? table.find(std::string(c)) : table.end();
+    if (it == table.end()) out += c;
+    else out += it->second;
   }
   return out;
 }

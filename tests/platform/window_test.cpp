@@ -152,4 +152,8 @@ TEST(Cp932, RoundTripAndBoundaries) {
   EXPECT_EQ(cp932_fit("a表b", 3), 3u);
   EXPECT_TRUE(cp932_is_trail("a表", 2));
   EXPECT_FALSE(cp932_is_trail("a表", 1));
+  // "表" is 95 5C: the 0x5C second byte stays with its lead; a lead byte at the end stands alone.
+  EXPECT_EQ(cp932_chars("a表\\"), (std::vector<std::string_view>{"a", "表", "\\"}));
+  EXPECT_EQ(cp932_chars("b\x95"), (std::vector<std::string_view>{"b", "\x95"}));
+  EXPECT_TRUE(cp932_chars("").empty());
 }
