@@ -1,20 +1,183 @@
-// The trial arc search: radius limits, centre grid, the search itself and its report lines.
+// The trial arc search: radius limits, centre grid, the search against an independent
+// search of the same grid, its limits and its report lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "arc_fixture.h"
+#include "engine/calc_run.h"
+#include "engine/work_files.h"
 
 namespace kov::test {
 namespace {
 
-TEST_F(ArcTest, Smoke) {
+const GroundLine kGround{{0, 10}, {40, 10}, {60, 30}, {120, 30}};
+
+TEST(ArcRadiusLimits, ByHand) {
+  struct Case {
+    float xc, yc, el;
+    int status;
+    float rmin, rmax;
+  } cases[] = {
+      // Nearest vertex (60, 30) at 20.6155 is nearer than the slope below (25); the never line
+      // (35 - 2) is nearer than both ends and no rising ground lies at the centre's height.
+      {40, 35, 2, 0, 20.6155f, 33},
+      // Over the slope at 50: ground 20, v = 5; rising ground at y 25 lies 5 m to the left.
+      {50, 25, 2, 0, 5, 5},
+      // Over the lower flat: no sloped segment below, so Rmin is 0.
+      {20, 30, 2, 0, 0, 28},
+      {40, 35, 35, -1, 0, 0},   // on the never line
+      {55, 20, 2, -2, 0, 0},    // under the slope (ground 25)
+      {90, 25, 2, -2, 0, 0},    // under the upper flat
+  };
+  for (const Case& c : cases) {
+    const RadiusLimits r = ECALC_DISTANCE(c.xc, c.yc, c.el, kGround);
+    EXPECT_EQ(r.status, c.status) << c.xc << "," << c.yc;
+    if (c.status != 0) continue;
+    EXPECT_NEAR(r.rmin, c.rmin, 1e-4) << c.xc << "," << c.yc;
+    EXPECT_NEAR(r.rmax, c.rmax, 1e-4) << c.xc << "," << c.yc;
+  }
+}
+
+TEST(ArcCentreGrid, WidensTheStepAndEndsAtTheMaximum) {
+  struct Case {
+    float lo, hi, step, widened;
+    std::vector<float> values;
+  } cases[] = {
+      {0, 100, 5, 6, {0, 6, 12, 18, 24, 30, 36, 42, 48, 54, 60, 66, 72, 78, 84, 90, 96, 100}},
+      {0, 3, 5, 5, {0, 3}},
+      {0, 10, 3, 3, {0, 3, 6, 9, 10}},
+      {10, 30, 5, 5, {10, 15, 20, 25, 30}},
+  };
+  for (const Case& c : cases) {
+    float xd = c.step, yd = 100;
+    std::vector<float> xs, ys;
+    FXY_R(xd, yd, c.lo, c.hi, 0, 1, xs, ys);
+    EXPECT_EQ(xd, c.widened);
+    EXPECT_EQ(xs, c.values);
+    EXPECT_EQ(ys, (std::vector<float>{0, 1}));
+  }
+}
+
+// An independent search of the same grid by the written rules (a throwaway script) found
+// the optimum at centre 17 (40, 35), radius 25, Fs 1.05843, with 36 circles below PFs.
+TEST_F(ArcTest, HomogeneousSlopeMatchesAnIndependentSearch) {
   write_inputs(homogeneous_slope(), homogeneous_settings());
   ReportLines header, result;
   CandidateCircles c;
-  TrialArcOutcome o = search(header, result, c);
+  const TrialArcOutcome o = search(header, result, c);
   ASSERT_TRUE(o.ok) << o.error;
-  for (auto& l : header) std::cout << l << "\n";
-  for (auto& l : result) std::cout << l << "\n";
-  std::cout << o.arcs << " " << o.slices << " " << c.count << "\n";
+  EXPECT_TRUE(o.found);
+  EXPECT_EQ(c.xc[kOptimumSlot], 40);
+  EXPECT_EQ(c.yc[kOptimumSlot], 35);
+  EXPECT_EQ(c.r[kOptimumSlot], 25);
+  EXPECT_NEAR(c.fspr[kOptimumSlot], 1.05843, 0.001);
+  EXPECT_NEAR(c.fspr[kOptimumPrSlot], 237.333, 0.01);
+  EXPECT_EQ(c.count, 36);
+  EXPECT_EQ(o.centres, 42);  // the columns end at the first centre below the ground
+}
+
+TEST_F(ArcTest, OptimumArcGivesTheSameFsInThePlainCalculation) {
+  SlopeModel m = homogeneous_slope();
+  write_inputs(m, homogeneous_settings());
+  ReportLines header, result;
+  CandidateCircles c;
+  ASSERT_TRUE(search(header, result, c).ok);
+  const Circle best{c.xc[kOptimumSlot], c.yc[kOptimumSlot], c.r[kOptimumSlot]};
+  const ThreePoints p = ENKO_3XY_CALC(best);
+  ASSERT_EQ(p.status, 1);
+  m.slip[1].segments = {{shape::ThreePoint, 1, p.p1, p.p2, p.p3}};
+  m.slip[1].pfs = 1.2f;
+  ASSERT_TRUE(write_calc_work_files("", m).ok);
+  CalcReport report;
+  ASSERT_TRUE(FS_MAIN_CALC("", 0, report)) << report.error;
+  EXPECT_NEAR(report.CaseResults[1].fs, c.fspr[kOptimumSlot], 0.001);
+}
+
+TEST_F(ArcTest, MaximumRestraintForceModeKeepsTheLargestPr) {
+  write_inputs(homogeneous_slope(), homogeneous_settings("CPx2"));
+  ReportLines header, result;
+  CandidateCircles c;
+  ASSERT_TRUE(search(header, result, c).ok);
+  ASSERT_GT(c.count, 0);
+  float largest = -1;
+  for (int k = 1; k <= c.count; ++k) {
+    EXPECT_GT(c.fspr[k], 0);
+    largest = std::max(largest, c.fspr[k]);
+  }
+  EXPECT_EQ(c.fspr[kOptimumPrSlot], largest);
+  EXPECT_EQ(result[1], "◎最大抑止力 // 計算結果の出力");
+}
+
+TEST_F(ArcTest, NoArcWithAPositiveFsEndsWithAMessage) {
+  TrialArcSettings s = homogeneous_settings();
+  s.el = 58;  // above every centre: each one is skipped
+  write_inputs(homogeneous_slope(), s);
+  ReportLines header, result;
+  CandidateCircles c;
+  const TrialArcOutcome o = search(header, result, c);
+  ASSERT_TRUE(o.ok);
+  EXPECT_FALSE(o.found);
+  EXPECT_EQ(o.centres, 0);
+  EXPECT_EQ(c.xc[kOptimumSlot], 0);
+  EXPECT_EQ(c.r[kOptimumSlot], 0);
+  EXPECT_NE(result.back().find("安全率が正となる円弧がありません"), std::string::npos);
+}
+
+// 21 x 21 centres, radii 0.25 m apart, every arc a candidate: more than 9000 circles qualify.
+TEST_F(ArcTest, CandidatesPastTheCapacityAreNotKeptButTheSearchGoesOn) {
+  TrialArcSettings s = homogeneous_settings();
+  s.cx_min = 20, s.cx_max = 60, s.xd = 2;
+  s.cy_min = 35, s.cy_max = 55, s.yd = 1;
+  s.pfs = 100;
+  s.d = 0.25f;
+  write_inputs(homogeneous_slope(), s);
+  ReportLines header, result;
+  CandidateCircles c;
+  const TrialArcOutcome o = search(header, result, c);
+  ASSERT_TRUE(o.ok);
+  EXPECT_GT(o.arcs, kMaxCandidates);
+  EXPECT_EQ(c.count, kMaxCandidates);
+  EXPECT_TRUE(c.overflow);
+  EXPECT_NE(c.xc[kMaxCandidates], 0);
+  EXPECT_TRUE(o.found);
+  EXPECT_LE(static_cast<int>(result.size()), kMaxTrialLines);
+  EXPECT_TRUE(std::any_of(result.begin(), result.end(), [](const std::string& l) { return l.find("9000") != std::string::npos; }));
+  // The same grid searched for the optimum alone finds the same circle.
+  s.pfs = 1.2f;
+  write_inputs(homogeneous_slope(), s);
+  ReportLines h2, r2;
+  CandidateCircles c2;
+  ASSERT_TRUE(search(h2, r2, c2).ok);
+  EXPECT_FALSE(c2.overflow);
+  EXPECT_EQ(c2.xc[kOptimumSlot], c.xc[kOptimumSlot]);
+  EXPECT_EQ(c2.yc[kOptimumSlot], c.yc[kOptimumSlot]);
+  EXPECT_EQ(c2.r[kOptimumSlot], c.r[kOptimumSlot]);
+  EXPECT_EQ(c2.fspr[kOptimumSlot], c.fspr[kOptimumSlot]);
+}
+
+TEST_F(ArcTest, HeaderShowsTheWidenedStepsAndTheSubstitutedWater) {
+  TrialArcSettings s = homogeneous_settings();
+  s.xd = 1, s.yd = 1;  // widened to INT(30 / 20 + 1) = 2
+  SlopeModel m = homogeneous_slope();
+  m.water = arc_line({{5, 5}});
+  write_inputs(m, s);
+  ReportLines header, result;
+  CandidateCircles c;
+  ASSERT_TRUE(search(header, result, c).ok);
+  EXPECT_EQ(header[16], "       dx =   2.0   dy =   2.0    d  =   1.0 ");
+  EXPECT_EQ(header[21], "   1      0.00    10.00      0.00    -9.00");
+  EXPECT_EQ(header[22], "   2     40.00    10.00    120.00    -9.00");
+  EXPECT_EQ(header[23], "   3     60.00    30.00                   ");
+}
+
+TEST_F(ArcTest, UnreadableWorkFilesAreReported) {
+  write_trial_arc_settings(kTrialArcWorkFile, homogeneous_settings());
+  ReportLines header, result;
+  CandidateCircles c;
+  const TrialArcOutcome o = FS_MAIN_ECALC("", header, result, c);
+  EXPECT_FALSE(o.ok);
+  EXPECT_NE(o.error.find("FSBAK.$$1"), std::string::npos);
 }
 
 }  // namespace
