@@ -86,7 +86,7 @@ void write_dam_files(const std::string& folder, const std::string& file, const S
   SlopeModel work = m;
   work.residual_cond2 = std::to_string(s.residual_ref);
   work.residual_cond1 = s.layer;
-  write_mode_work_files(folder, work, {file, s.method == "D"});
+  write_mode_work_files(folder, work, {file, s.method != "F"});
   write_dam_case_file(folder, cases.at(s.slip_case - 1));
 }
 
