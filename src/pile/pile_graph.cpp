@@ -51,7 +51,9 @@ struct Sheet {
   }
 };
 
+// Japanese texts, and the short alphanumeric labels in the stroke font.
 void text(float x, float y, float height, float width, const std::string& t) { P_KANJI(x, y, height, width, 1, 7, t); }
+void label(float x, float y, float height, float pitch, const std::string& t) { P_CHR(x, y, height, pitch, 1, 7, t); }
 
 void frame(const Panel& p, const std::string& title) {
   P_PEN(1);
@@ -84,7 +86,7 @@ void ru_panel(const Sheet& sh, float major, const PileGraphInput& in) {
   const PileBoundaries& b = *in.boundaries;
   const int n = b.n;
   frame(kRuPanel, "有効抵抗力図（Ｒｕ）");
-  text(kLeft - 12, 36, 6, 2.5f, "Ru");
+  label(kLeft - 12, 36, 6, 2.5f, "Ru");
   x_ticks(sh, major, kRuPanel, false);
   x_ticks(sh, major, kRuPanel, true);
 
@@ -113,14 +115,14 @@ void ru_panel(const Sheet& sh, float major, const PileGraphInput& in) {
     const float y = y_of(in.pr), y07 = y_of(pr07);
     if (3 < y && y < 70) {
       P_LINE(kLeft + 10, y, kRight - 5, y, 0, 7);
-      text(kRight - 30, y - 2.1f, kLabelHeight, kLabelWidth, pr_label);
+      label(kRight - 30, y - 2.1f, kLabelHeight, kLabelWidth, pr_label);
     }
     if (3 < y07 && y07 < 73) {
       P_LINE(kLeft + 10, y07, kRight - 5, y07, 0, 7);
-      text(kRight - 30, y07 - 2.1f, kLabelHeight, kLabelWidth, pr07_label);
+      label(kRight - 30, y07 - 2.1f, kLabelHeight, kLabelWidth, pr07_label);
     } else {
-      text(kLeft + 5, 73 - 12 * kTextFactor, kLabelHeight, kLabelWidth, pr_label);
-      text(kLeft + 5, 73 - 16 * kTextFactor, kLabelHeight, kLabelWidth, pr07_label);
+      label(kLeft + 5, 73 - 12 * kTextFactor, kLabelHeight, kLabelWidth, pr_label);
+      label(kLeft + 5, 73 - 16 * kTextFactor, kLabelHeight, kLabelWidth, pr07_label);
     }
   }
 
@@ -162,7 +164,7 @@ void fs_curve(const Sheet& sh, const PileBoundaries& b, const std::vector<float>
 void fs_panel(const Sheet& sh, float major, const PileGraphInput& in) {
   const PileBoundaries& b = *in.boundaries;
   frame(kFsPanel, "安全率（Ｆｓ）の推移図");
-  text(kLeft - 12, 108, 6, 2.5f, "Fs");
+  label(kLeft - 12, 108, 6, 2.5f, "Fs");
   x_ticks(sh, major, kFsPanel, false);
   P_PEN(0);
   for (int k = 1; k < 100; ++k) {
@@ -175,8 +177,8 @@ void fs_panel(const Sheet& sh, float major, const PileGraphInput& in) {
   if (75 < yp && yp < 145) {
     P_PEN(1);
     P_LINE(kLeft + 10, yp, kRight - 10, yp, 0, 7);
-    text(kRight - 30, yp - 2.1f, kLabelHeight, kLabelWidth,
-         "PFs=" + trim_blanks(format_picture("############.###", in.pfs)));
+    label(kRight - 30, yp - 2.1f, kLabelHeight, kLabelWidth,
+          "PFs=" + trim_blanks(format_picture("############.###", in.pfs)));
   }
   fs_curve(sh, b, b.fs1, 4, true);
   text(kRight - 40, 145 - 8 * kTextFactor, kLabelHeight, kLabelWidth, "杭谷側すべり（★）");
@@ -221,10 +223,10 @@ void section_line(const Sheet& sh, const std::vector<Pt>& pts, int line_type, in
   }
 }
 
-void water_level(float y, float right, const std::string& label) {
+void water_level(float y, float right, const std::string& name) {
   P_LINE(kLeft + 10, y, right, y, 0, 3);
   P_MARK(kLeft + 11, y, kWaterMarkSize, kWaterMark, 3);
-  text(kLeft + 13, y - 2.1f, kLabelHeight, kLabelWidth, label);
+  label(kLeft + 13, y - 2.1f, kLabelHeight, kLabelWidth, name);
 }
 
 void section_panel(const Sheet& sh, const SectionSteps& steps, const GraphHeader& h, const std::vector<Pt>& slip,

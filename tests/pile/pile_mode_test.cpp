@@ -68,7 +68,8 @@ TEST_F(PileModeTest, ScanWritesSettingsListAndSheet) {
 
   for (const char* f : {"FSBAK.$$1", "FSBAK.$$2", "FSBAK.$$3"}) EXPECT_FALSE(fs::exists(f)) << f;
   EXPECT_EQ(SiFlag, "N");  // the program's units are back
-  EXPECT_TRUE(fs::exists("GRAPH.$$$"));
+  const std::string sheet = read_bytes("GRAPH.$$$");
+  EXPECT_EQ(sheet, golden("pile/GRAPH.$$$")) << first_difference(golden("pile/GRAPH.$$$"), sheet);
 }
 
 }  // namespace
