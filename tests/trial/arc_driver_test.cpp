@@ -63,5 +63,69 @@ TEST_F(ArcDriverTest, PageFileOfTheDataSheet) {
   EXPECT_EQ(title, "        " + header[0]);
 }
 
+TEST_F(ArcDriverTest, FirstRunWritesTheSettingsWithTheModelsNameAndComment) {
+  write_model(homogeneous_slope());
+  hw.backend().add_script({"RET", "ESC", "N", "ESC"});
+  FS_ECALC("");
+  const TrialArcSettings s = read_trial_arc_settings("HOMO.CIR");
+  EXPECT_EQ(s.name, "HOMO");
+  EXPECT_EQ(s.comment, "均質斜面");
+  EXPECT_EQ(s.mode, "Cxx1");
+  EXPECT_EQ(s.cx_min, 10);
+  EXPECT_EQ(s.cy_max, 40);
+  EXPECT_EQ(s.el, 10);
+  // File out "しない": the report written before the options form is deleted; nothing printed.
+  EXPECT_FALSE(fs::exists("HOMO.EPR"));
+  EXPECT_TRUE(rec.log.empty());
+  EXPECT_TRUE(fs::exists("GRND01.GR"));
+  EXPECT_FALSE(fs::exists("WATER.GR"));  // no groundwater line
+}
+
+TEST_F(ArcDriverTest, LeavingTheFormWritesNothing) {
+  write_model(homogeneous_slope());
+  SiFlag = "N";
+  SI_CHANGE2();
+  hw.backend().add_script({"RET", "F1"});
+  FS_ECALC("");
+  EXPECT_FALSE(fs::exists("HOMO.CIR"));
+  EXPECT_FALSE(fs::exists("FSBAK.$$1"));
+  EXPECT_EQ(SiFlag, "N");
+  EXPECT_EQ(ForceUnit, "tf");
+}
+
+TEST_F(ArcDriverTest, DiscardedOptionsKeepTheReportAndPrintNothing) {
+  write_model(two_layer_slope());
+  write_trial_arc_settings("ARC1.CIR", two_layer_settings());
+  hw.backend().add_script({"RET", "ESC", "N", "RIGHT", "F2", "Y", "RET"});
+  FS_ECALC("");
+  expect_golden("ARC1.EPR", "ARC1.EPR");
+  EXPECT_TRUE(rec.log.empty());
+  EXPECT_FALSE(fs::exists("GRAPH.$$$"));
+}
+
+// A unit weight below 4 means tonne-force whatever the file says; the units come back after.
+TEST_F(ArcDriverTest, LightUnitWeightsRunInTonneForce) {
+  SlopeModel m = homogeneous_slope();
+  m.stratum[1].gamma_t = 1.8f;
+  m.stratum[1].sets[1].c = 2;
+  write_model(m);
+  write_trial_arc_settings("HOMO.CIR", homogeneous_settings());
+  hw.backend().add_script({"RET", "ESC", "N", "DOWN", "DOWN", "RIGHT", "ESC"});
+  FS_ECALC("");
+  const std::string report = read_bytes("HOMO.EPR");
+  EXPECT_NE(report.find("R(tf/m)"), std::string::npos);
+  EXPECT_EQ(SiFlag, "Y");
+  EXPECT_EQ(ForceUnit, "kN");
+}
+
+TEST_F(ArcDriverTest, NoModelFileIsSaid) {
+  hw.backend().add_script({"RET", "RET"});
+  FS_ECALC("");
+  std::string screen;
+  for (int r = 0; r < hw.window().rows(); ++r) screen += hw.window().row_text(r);
+  EXPECT_NE(screen.find("< Hit Anykey!! >"), std::string::npos);
+  EXPECT_EQ(hw.backend().script_left(), 0u);
+}
+
 }  // namespace
 }  // namespace kov::test
