@@ -7,6 +7,7 @@
 #include "arc_fixture.h"
 #include "platform/recording_printer.h"
 #include "trial/arc_driver.h"
+#include "trial/arc_graph.h"
 
 namespace kov::test {
 namespace {
@@ -116,6 +117,23 @@ TEST_F(ArcDriverTest, LightUnitWeightsRunInTonneForce) {
   EXPECT_NE(report.find("R(tf/m)"), std::string::npos);
   EXPECT_EQ(SiFlag, "Y");
   EXPECT_EQ(ForceUnit, "kN");
+}
+
+// Without an optimum or any candidate the sheet draws neither, and the envelope file holds
+// its title alone.
+TEST_F(ArcDriverTest, SheetWithoutAnyArc) {
+  TrialArcSettings s = two_layer_settings();
+  s.el = 80;
+  write_inputs(two_layer_slope(), s);
+  ReportLines header, result;
+  CandidateCircles c;
+  ASSERT_FALSE(search(header, result, c).found);
+  FS_MAIN_GRAPHE("", "PRINTER", s, header, result, c);
+  const std::string list = read_bytes("GRAPH.$$$");
+  EXPECT_EQ(list.find("最小安全率("), std::string::npos);
+  EXPECT_NE(list.find("NeverLine"), std::string::npos);
+  EXPECT_EQ(read_bytes("ARC1.F01"), crlf({"< 安全率が計画安全率より下回る下限値 >"}));
+  EXPECT_FALSE(rec.log.empty());
 }
 
 TEST_F(ArcDriverTest, NoModelFileIsSaid) {
