@@ -22,38 +22,7 @@ namespace {
 
 constexpr int kPageRows = 80;
 
-void show_step(const char* step) {
-  Window& w = win();
-  w.cls();
-  w.print(step);
-}
-
-// A message on a cleared screen and a wait for a key.
-void tell(const std::string& text) {
-  Window& w = win();
-  w.cls();
-  w.color(6);
-  w.print("");
-  w.print(text);
-  w.print("< Hit Anykey!! >");
-  w.wait_key();
-  w.color(7);
-}
-
 bool has(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
-
-// Deletes the work files on every way out once they are written.
-struct WorkFilesGuard {
-  std::string folder;
-  bool armed = false;
-  ~WorkFilesGuard() {
-    if (!armed) return;
-    try {
-      delete_mode_work_files(folder, kTrialArcWorkFile);
-    } catch (const KovError&) {
-    }
-  }
-};
 
 }  // namespace
 
@@ -152,20 +121,20 @@ void FS_ECALC(const std::string& folder) {
     w.wait_key();
     return;
   }
-  show_step("<1>");
+  show_mode_step("<1>");
   UnitScope units;
   SlopeModel m;
   std::string error;
   if (!read_mode_model(folder, file, m, error)) {
-    tell(error);
+    mode_message(error);
     return;
   }
   units.apply(m.unit_flag, m.unit_selector);
 
-  show_step("<2>");
+  show_mode_step("<2>");
   int16_t found = 0;
   F_KFILE(folder, "", file, "CIR", found);
-  show_step("<3>");
+  show_mode_step("<3>");
   TrialArcSettings s;
   s.name = m.name;
   s.comment = m.comment;
@@ -174,29 +143,29 @@ void FS_ECALC(const std::string& folder) {
     try {
       s = read_trial_arc_settings(folder + file + ".CIR");
     } catch (const KovError&) {
-      tell("設定ファイル " + file + ".CIR が読めません。内容を確認して下さい。");
+      mode_message("設定ファイル " + file + ".CIR が読めません。内容を確認して下さい。");
       return;
     }
   }
 
-  show_step("<4>");
+  show_mode_step("<4>");
   PreviewFiles previews;
   write_mode_previews(folder, m, previews);
-  show_step("<4>");
+  show_mode_step("<4>");
 
-  show_step("<5>");
+  show_mode_step("<5>");
   KeyName key;
   FS_ENK_IN(folder, previews, file, s.mode, {m.xmin, m.xmax, m.ymin, m.ymax}, s, key);
   if (key == "F1" || key == "F2") return;
 
-  if (!rebuild_mode_surface(m)) tell(kSurfaceTooLongMessage);
-  WorkFilesGuard guard{folder, true};
+  if (!rebuild_mode_surface(m)) mode_message(kSurfaceTooLongMessage);
+  ModeWorkFilesGuard guard(folder, {kTrialArcWorkFile});
   try {
     write_trial_arc_settings(folder + file + ".CIR", s);
     write_trial_arc_settings(folder + kTrialArcWorkFile, s);
     write_mode_work_files(folder, m, {file, trial_mode_fill_dam(s.mode)});
   } catch (const KovError&) {
-    tell("計算用ファイルを書き込めません。フォルダーを確認して下さい。");
+    mode_message("計算用ファイルを書き込めません。フォルダーを確認して下さい。");
     return;
   }
 
@@ -204,7 +173,7 @@ void FS_ECALC(const std::string& folder) {
   CandidateCircles circles;
   const TrialArcOutcome outcome = FS_MAIN_ECALC(folder, header, result, circles);
   if (!outcome.ok) {
-    tell(outcome.error);
+    mode_message(outcome.error);
     return;
   }
   const std::string report = folder + file + ".EPR";

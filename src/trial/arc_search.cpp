@@ -17,12 +17,12 @@
 #include "plot/plot.h"
 #include "screen/number_text.h"
 #include "trial/arc_settings.h"
+#include "trial/mode_files.h"
 
 namespace kov {
 
 namespace {
 
-constexpr int kStrataSlots = 11;
 constexpr int kMaxPositions = 999;    // slice positions of one arc stop here (998 looked at)
 constexpr int kSliceSlots = 1001;
 constexpr int kMaxRadii = 100000;     // radii of one centre; the input form allows far fewer
@@ -48,79 +48,11 @@ void print_in(int col, int row, const std::string& text, int colour) {
   w.color(fg, bg);
 }
 
-GroundLine points_of(const Polyline& l) {
-  GroundLine g;
-  const int n = l.count();
-  g.reserve(n);
-  for (int i = 1; i <= n; ++i) g.push_back(l.at(i));
-  return g;
-}
-
-// What the search reads of the three files.
-struct SearchInput {
+// What the search reads: the work files and its settings, with the texts' values.
+struct SearchInput : ModeWorkData {
   TrialArcSettings set;
-  float xmax = 0, ymax = 0, xmin = 0, ymin = 0;
-  int pore_model = 0, residual2 = 0, residual1 = 0, strata = 0, water_flag = 0, fill_switch = 0;
-  std::string hwl_text, lwl_text, mu_text, seismic_flag, k_text;
-  float hwl = 0, lwl = 0, mu = 0;
-  std::array<GroundLine, kStrataSlots + 1> lines;  // 1..N
-  GroundLine water;
-  std::array<float, kStrataSlots + 1> gamma_t{}, gamma_below{};
-  std::array<std::array<float, kStrataSlots + 1>, 4> c{}, phi{};  // [set][stratum]
+  float hwl_v = 0, lwl_v = 0, mu_v = 0;
 };
-
-void read_general(const std::string& path, SearchInput& in) {
-  using namespace record_io;
-  ChannelGuard g;
-  g.number = free_file_number();
-  open_file(path, g.number, FileMode::Input);
-  const int ch = g.number;
-  read_text_field(ch);  // name and comment: those of the settings hold
-  read_text_field(ch);
-  in.xmax = read_single_field(ch);
-  in.ymax = read_single_field(ch);
-  in.xmin = read_single_field(ch);
-  in.ymin = read_single_field(ch);
-  read_int_field(ch);  // cases
-  in.pore_model = read_int_field(ch);
-  read_single_field(ch);  // slice interval of the plain mode
-  in.residual2 = read_int_field(ch);
-  read_text_field(ch);  // formula
-  in.hwl_text = read_text_field(ch);
-  in.lwl_text = read_text_field(ch);
-  in.mu_text = read_text_field(ch);
-  in.seismic_flag = read_text_field(ch);
-  in.k_text = read_text_field(ch);
-  read_text_field(ch);
-  read_text_field(ch);
-  in.residual1 = read_int_field(ch);
-  read_int_field(ch);  // first stratum
-  in.strata = read_count(ch, 1, kMaxStrata, "地層数");
-  if (in.residual1 < 0 || in.residual1 > in.strata) throw BadFile{"残留条件が範囲外です"};
-  read_single_field(ch);
-  in.water_flag = read_int_field(ch);
-  for (int k = 0; k < 4; ++k) read_single_field(ch);
-  in.fill_switch = read_int_field(ch);
-}
-
-void read_section(const std::string& path, SearchInput& in, bool fill_dam) {
-  using namespace record_io;
-  ChannelGuard g;
-  g.number = free_file_number();
-  open_file(path, g.number, FileMode::Input);
-  const int ch = g.number;
-  for (int s = 1; s <= in.strata; ++s) {
-    const float w1 = read_single_field(ch), w2 = read_single_field(ch), w3 = read_single_field(ch);
-    in.gamma_t[s] = w1;
-    in.gamma_below[s] = fill_dam ? w3 : w2;
-    for (int k = 1; k <= 3; ++k) {
-      in.c[k][s] = read_single_field(ch);
-      in.phi[k][s] = read_single_field(ch);
-    }
-  }
-  for (int s = 1; s <= in.strata; ++s) in.lines[s] = points_of(read_points(ch));
-  in.water = points_of(read_points(ch));
-}
 
 // Sums and results of one arc.
 struct ArcResult {
@@ -150,8 +82,8 @@ class Search {
       strength_.phi[k] = std::span<const float>(in.phi[k].data(), N_ + 1);
     }
     for (auto* v : {&L_, &T_, &Nf_, &U_, &R_, &Te_, &Ne_}) v->assign(kSliceSlots, 0.0f);
-    k_value_ = single(text_value(in.k_text));
-    mu_ = in.mu;
+    k_value_ = single(text_value(in.k));
+    mu_ = in.mu_v;
   }
 
   void header_lines();
@@ -182,7 +114,7 @@ class Search {
   StrengthTable strength_;
   std::vector<float> L_, T_, Nf_, U_, R_, Te_, Ne_;
   // Working values that carry over from one slice position to the next.
-  std::array<float, kStrataSlots + 1> top_l_{}, top_r_{};
+  std::array<float, kModeStrataSlots + 1> top_l_{}, top_r_{};
   float wl_ = 0, wr_ = 0, mu_ = 0, k_value_ = 0;
   int base_ = 0;
   SectionWindow view_;
@@ -265,7 +197,7 @@ ArcResult Search::slice_arc(Circle c, bool draw) {
     BaseForces f;
     int set = in_.set.strength;
     if (fill_dam_) {
-      const ColumDResult r = F_COLUMD(in_.residual1, column, sides, {in_.hwl, in_.lwl}, mu_, in_.residual2, base_);
+      const ColumDResult r = F_COLUMD(in_.residual1, column, sides, {in_.hwl_v, in_.lwl_v}, mu_, in_.residual2, base_);
       if (r.W <= 0) {
         --n;
         continue;
@@ -274,12 +206,12 @@ ArcResult Search::slice_arc(Circle c, bool draw) {
                     strength_, r.pl, r.pr);
       L_[n] = r.L;
     } else {
-      const ColumResult r = F_COLUM(in_.residual1, column, sides, {in_.hwl, in_.lwl}, mu_, in_.residual2, base_);
+      const ColumResult r = F_COLUM(in_.residual1, column, sides, {in_.hwl_v, in_.lwl_v}, mu_, in_.residual2, base_);
       if (r.W <= 0) {
         --n;
         continue;
       }
-      const SeismicForces sf = F_COLUMJ(in_.seismic_flag, in_.k_text, r.Wt, r.theta);
+      const SeismicForces sf = F_COLUMJ(in_.seismic_flag, in_.k, r.Wt, r.theta);
       f = F_COLUMB(in_.pore_model, set, {base_, r.W, r.theta, r.b, r.L, r.ub, r.uL, 0}, strength_, sf.te, sf.ne);
       L_[n] = r.L;
     }
@@ -309,7 +241,7 @@ void Search::section_view() {
   const ProgressWindow w{in_.xmin, xmax, in_.ymin, ymax};
   P_PEN(1);
   draw_progress_box();
-  draw_progress_levels(view_, w, in_.hwl, in_.lwl);
+  draw_progress_levels(view_, w, in_.hwl_v, in_.lwl_v);
   draw_progress_grid(view_, w, progress_grid_step(in_.ymin, ymax));
   const TrialArcSettings& s = in_.set;
   for (int k = 0; k <= kMaxGridLines; ++k) {
@@ -328,7 +260,7 @@ void Search::section_view() {
       st == N_ ? G_LINE(l[i], l[i + 1], 0, 7, view_) : G_LINE(l[i], l[i + 1], 2, 6, view_);
   }
   for (std::size_t i = 0; i + 1 < in_.water.size(); ++i) G_LINE(in_.water[i], in_.water[i + 1], 4, 3, view_);
-  draw_progress_levels(view_, w, in_.hwl, in_.lwl);
+  draw_progress_levels(view_, w, in_.hwl_v, in_.lwl_v);
   G_LINE({single(double(w.xmin) + 2), s.el}, {single(double(w.xmax) - 2), s.el}, 0, 4, view_);
 }
 
@@ -372,11 +304,11 @@ void Search::header_lines() {
   add_header("ファイル名 ：" + s.name);
   add_header("コ メ ン ト：" + s.comment);
   add_header(format_picture("計画安全率 ：###.####", s.pfs));
-  if (in_.hwl > in_.lwl)
-    add_header(format_picture("湛 水 条 件：####.##m →", in_.hwl) + format_picture("####.##m ", in_.lwl) +
-               format_picture("(μ=###%)", single(double(in_.mu) * 100)));
+  if (in_.hwl_v > in_.lwl_v)
+    add_header(format_picture("湛 水 条 件：####.##m →", in_.hwl_v) + format_picture("####.##m ", in_.lwl_v) +
+               format_picture("(μ=###%)", single(double(in_.mu_v) * 100)));
   else
-    add_header(format_picture("湛 水 条 件：####.##m （基準水面）", in_.lwl));
+    add_header(format_picture("湛 水 条 件：####.##m （基準水面）", in_.lwl_v));
   if (in_.seismic_flag == "Y" || in_.seismic_flag == "y")
     add_header(format_picture_text("地  震  時 ：& & ", "有") + format_picture("(K= #.###)", k_value_));
   else
@@ -691,36 +623,25 @@ TrialArcOutcome FS_MAIN_ECALC(const std::string& folder, ReportLines& header, Re
   print_in(40, 0, "【 計　算　中 】", 6);
   print_in(1, 0, "1..INPUT DATA               ", 7);
   SearchInput in;
-  const char* reading = kWorkFile1;
   try {
-    read_general(folder + kWorkFile1, in);
-    reading = kTrialArcWorkFile;
     in.set = read_trial_arc_settings(folder + kTrialArcWorkFile);
-    reading = kWorkFile2;
-    read_section(folder + kWorkFile2, in, trial_mode_fill_dam(in.set.mode));
   } catch (const KovError& e) {
-    out.error = std::string("計算用ファイル ") + reading + " が読めません（" + record_io::reason_of(e) + "）。";
-    return out;
-  } catch (const record_io::BadFile& e) {
-    out.error = std::string("計算用ファイル ") + reading + " が読めません（" + e.reason + "）。";
+    out.error = std::string("計算用ファイル ") + kTrialArcWorkFile + " が読めません（" + record_io::reason_of(e) + "）。";
     return out;
   }
+  if (!read_mode_work_files(folder, trial_mode_fill_dam(in.set.mode), in, out.error)) return out;
   if (!(in.set.d > 0) || !std::isfinite(in.set.d)) {
     out.error = "スライス間隔が正の値ではありません。";
     return out;
   }
   GraphXMax = in.xmax;
   GraphYMax = in.ymax;
-  in.hwl = single(text_value(in.hwl_text));
-  in.lwl = single(text_value(in.lwl_text));
-  in.mu = single(text_value(in.mu_text));
+  in.hwl_v = single(text_value(in.hwl));
+  in.lwl_v = single(text_value(in.lwl));
+  in.mu_v = single(text_value(in.mu));
   std::vector<float> xs, ys;
   FXY_R(in.set.xd, in.set.yd, in.set.cx_min, in.set.cx_max, in.set.cy_min, in.set.cy_max, xs, ys);
-  if (in.water_flag == 1 || in.water.size() <= 1) {
-    const GroundLine& top = in.lines[in.strata];
-    const float first = top.empty() ? 0 : top.front().x, last = top.empty() ? 0 : top.back().x;
-    in.water = {{first, -9}, {last, -9}};
-  }
+  substitute_mode_water(in);
   circles.clear();
   out.ok = true;
   Search search(in, header, result, circles, out);

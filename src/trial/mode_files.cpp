@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "screen/file_utils.h"
 #include "screen/number_text.h"
+#include "platform/window.h"
 #include "workflow/page_kit.h"
 
 namespace kov {
@@ -120,6 +121,128 @@ void write_mode_work_files(const std::string& folder, const SlopeModel& m, const
 
 void delete_mode_work_files(const std::string& folder, const std::string& own) {
   for (const std::string& f : {std::string(kWorkFile1), std::string(kWorkFile2), own}) F_NEWFILE(folder, f);
+}
+
+ModeWorkFilesGuard::ModeWorkFilesGuard(std::string folder, std::vector<std::string> own)
+    : folder_(std::move(folder)), own_(std::move(own)) {}
+
+ModeWorkFilesGuard::~ModeWorkFilesGuard() {
+  std::vector<std::string> files{kWorkFile1, kWorkFile2};
+  files.insert(files.end(), own_.begin(), own_.end());
+  for (const std::string& f : files) {
+    try {
+      F_NEWFILE(folder_, f);
+    } catch (const KovError&) {
+      // a file that cannot be deleted stays; the menu deletes the work files when it is left
+    }
+  }
+}
+
+namespace {
+
+std::vector<Pt> points_of(const Polyline& l) {
+  std::vector<Pt> out;
+  const int n = l.count();
+  out.reserve(n);
+  for (int i = 1; i <= n; ++i) out.push_back(l.at(i));
+  return out;
+}
+
+void read_general(const std::string& path, ModeWorkData& d) {
+  using namespace record_io;
+  ChannelGuard g;
+  g.number = free_file_number();
+  open_file(path, g.number, FileMode::Input);
+  const int ch = g.number;
+  read_text_field(ch);  // name and comment: a mode takes those of its own settings
+  read_text_field(ch);
+  d.xmax = read_single_field(ch);
+  d.ymax = read_single_field(ch);
+  d.xmin = read_single_field(ch);
+  d.ymin = read_single_field(ch);
+  d.cases = read_int_field(ch);
+  d.pore_model = read_int_field(ch);
+  d.slice_interval = read_single_field(ch);
+  d.residual2 = read_int_field(ch);
+  d.formula = read_text_field(ch);
+  d.hwl = read_text_field(ch);
+  d.lwl = read_text_field(ch);
+  d.mu = read_text_field(ch);
+  d.seismic_flag = read_text_field(ch);
+  d.k = read_text_field(ch);
+  read_text_field(ch);
+  read_text_field(ch);
+  d.residual1 = read_int_field(ch);
+  read_int_field(ch);  // first stratum
+  d.strata = read_count(ch, 1, kMaxStrata, "地層数");
+  if (d.residual1 < 0 || d.residual1 > d.strata) throw BadFile{"残留条件が範囲外です"};
+  read_single_field(ch);
+  d.water_flag = read_int_field(ch);
+  for (int k = 0; k < 4; ++k) read_single_field(ch);
+  d.fill_switch = read_int_field(ch);
+}
+
+void read_section(const std::string& path, bool fill_dam, ModeWorkData& d) {
+  using namespace record_io;
+  ChannelGuard g;
+  g.number = free_file_number();
+  open_file(path, g.number, FileMode::Input);
+  const int ch = g.number;
+  for (int s = 1; s <= d.strata; ++s) {
+    const float w1 = read_single_field(ch), w2 = read_single_field(ch), w3 = read_single_field(ch);
+    d.gamma_t[s] = w1;
+    d.gamma_below[s] = fill_dam ? w3 : w2;
+    for (int k = 1; k <= 3; ++k) {
+      d.c[k][s] = read_single_field(ch);
+      d.phi[k][s] = read_single_field(ch);
+    }
+  }
+  for (int s = 1; s <= d.strata; ++s) d.lines[s] = points_of(read_points(ch));
+  d.water = points_of(read_points(ch));
+}
+
+}  // namespace
+
+bool read_mode_work_files(const std::string& folder, bool fill_dam, ModeWorkData& d, std::string& error) {
+  ModeWorkData read;
+  const char* file = kWorkFile1;
+  try {
+    read_general(folder + kWorkFile1, read);
+    file = kWorkFile2;
+    read_section(folder + kWorkFile2, fill_dam, read);
+  } catch (const KovError& e) {
+    error = std::string("計算用ファイル ") + file + " が読めません（" + record_io::reason_of(e) + "）。";
+    return false;
+  } catch (const record_io::BadFile& e) {
+    error = std::string("計算用ファイル ") + file + " が読めません（" + e.reason + "）。";
+    return false;
+  }
+  d = std::move(read);
+  return true;
+}
+
+void substitute_mode_water(ModeWorkData& d) {
+  if (d.water_flag != 1 && d.water.size() > 1) return;
+  const std::vector<Pt>& top = d.lines[std::clamp(d.strata, 1, kModeStrataSlots)];
+  const float first = top.empty() ? 0 : top.front().x, last = top.empty() ? 0 : top.back().x;
+  d.water = {{first, -9}, {last, -9}};
+}
+
+void show_mode_step(const char* step) {
+  Window& w = win();
+  w.cls();
+  w.print(step);
+}
+
+void mode_message(const std::string& text) {
+  Window& w = win();
+  w.cls();
+  w.color(6);
+  w.print("");
+  w.print(text);
+  w.print("< Hit Anykey!! >");
+  w.wait_key();
+  w.color(7);
 }
 
 }  // namespace kov

@@ -4,7 +4,9 @@
 // hand it to the mode's engine.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "editors/sketch_records.h"
 #include "engine/slope_model.h"
@@ -38,5 +40,45 @@ void write_mode_work_files(const std::string& folder, const SlopeModel& m, const
 
 // Deletes FSBAK.$$1, FSBAK.$$2 and the mode's own work file where they exist.
 void delete_mode_work_files(const std::string& folder, const std::string& own);
+
+// Deletes the work files (FSBAK.$$1, FSBAK.$$2 and the mode's own ones) when it goes out
+// of scope, on every way out of a mode once they are written.
+class ModeWorkFilesGuard {
+ public:
+  ModeWorkFilesGuard(std::string folder, std::vector<std::string> own);
+  ~ModeWorkFilesGuard();
+  ModeWorkFilesGuard(const ModeWorkFilesGuard&) = delete;
+  ModeWorkFilesGuard& operator=(const ModeWorkFilesGuard&) = delete;
+
+ private:
+  std::string folder_;
+  std::vector<std::string> own_;
+};
+
+// What a mode's engine reads of FSBAK.$$1 and FSBAK.$$2. Lines hold their points without
+// the terminator; per-stratum tables are indexed 1..N.
+inline constexpr int kModeStrataSlots = 11;
+struct ModeWorkData {
+  float xmax = 0, ymax = 0, xmin = 0, ymin = 0;
+  int cases = 0, pore_model = 0, residual2 = 0, residual1 = 0, strata = 0, water_flag = 0, fill_switch = 0;
+  float slice_interval = 0;
+  std::string formula, hwl, lwl, mu, seismic_flag, k;  // the texts as written
+  std::array<std::vector<Pt>, kModeStrataSlots + 1> lines;
+  std::vector<Pt> water;
+  // γt, and below the water w3 (the fill-dam weights) or w2; strengths [set 1..3][stratum].
+  std::array<float, kModeStrataSlots + 1> gamma_t{}, gamma_below{};
+  std::array<std::array<float, kModeStrataSlots + 1>, 4> c{}, phi{};
+};
+// Reads the two files of the folder. False with the reason (Japanese) when a file is missing,
+// short or not of this program.
+bool read_mode_work_files(const std::string& folder, bool fill_dam, ModeWorkData& d, std::string& error);
+// A groundwater line of at most one point, or one flagged so, becomes the flat line y = -9
+// from the first to the last x of the top line.
+void substitute_mode_water(ModeWorkData& d);
+
+// The step a mode shows while it reads and writes ("<1>", "<2>", ...) on a cleared screen.
+void show_mode_step(const char* step);
+// A message on a cleared screen, "< Hit Anykey!! >" under it, and a wait for a key.
+void mode_message(const std::string& text);
 
 }  // namespace kov
