@@ -40,11 +40,6 @@ void FS_PILE_IN(const PileFormView& view, std::string& method, int& slip_case, i
     const double typed = text_value(f.values[3]);
     const int number = fits_int16(typed) ? to_int16(typed) : 0;
     if (number <= 0 || number > view.cases) continue;
-    if (f.values[4].find('"') != std::string::npos) {
-      // The text is kept in the settings file's quoted record.
-      page_message({"必要抑止力に「\"」は使えません。"});
-      continue;
-    }
     method = f.choices[1] == 2 ? "D" : "F";
     uplift_strength = f.choices[2];
     slip_case = number;

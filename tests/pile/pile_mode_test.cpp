@@ -72,5 +72,61 @@ TEST_F(PileModeTest, ScanWritesSettingsListAndSheet) {
   EXPECT_EQ(sheet, golden("pile/GRAPH.$$$")) << first_difference(golden("pile/GRAPH.$$$"), sheet);
 }
 
+TEST_F(PileModeTest, FolderWithoutModelsIsTold) {
+  fs::remove("PILE1.SF");
+  std::string screen;
+  ASSERT_TRUE(run_keys({"RET", "RET"}, [] { FS_PCALC(""); }, screen)) << screen;
+  EXPECT_NE(screen.find("ファイルがありません"), std::string::npos);
+  EXPECT_NE(screen.find("< Hit Anykey!! >"), std::string::npos);
+}
+
+TEST_F(PileModeTest, BackFromTheFormWritesNoSettingsOrWorkFiles) {
+  SiFlag = "N";
+  std::string screen;
+  ASSERT_TRUE(run_keys({"RET", "F1"}, [] { FS_PCALC(""); }, screen)) << screen;
+  for (const char* f : {"PILE1.KUI", "FSBAK.$$1", "FSBAK.$$2", "FSBAK.$$3"}) EXPECT_FALSE(fs::exists(f)) << f;
+  // The previews are there for the form: strata, the slip cases; no groundwater line.
+  for (const char* f : {"GRND01.GR", "SLIP_1.GR", "SLIP_2.GR"}) EXPECT_TRUE(fs::exists(f)) << f;
+  EXPECT_FALSE(fs::exists("WATER.GR"));
+  EXPECT_EQ(SiFlag, "N");
+}
+
+TEST_F(PileModeTest, StoredSettingsChooseCaseMethodAndRequiredForce) {
+  write_pile_settings("PILE1.KUI", {2, "D", "350", 1});
+  SlopeModel m = pile1_model();
+  m.water = pile_line({{0, 1}, {100, 1}});
+  ASSERT_TRUE(write_model_file("", m, ModelFileTarget::Own).ok);
+  std::string screen;
+  // Accepted as stored; the list viewed; file out only.
+  ASSERT_TRUE(run_keys({"RET", "ESC", "ESC", "DOWN", "DOWN", "RIGHT", "ESC"}, [] { FS_PCALC(""); }, screen))
+      << screen;
+  EXPECT_EQ(read_bytes("PILE1.KUI"), crlf({"2", "\"D/350\"", "1"}));
+  EXPECT_TRUE(fs::exists("WATER.GR"));
+  const std::vector<std::string> list = lines_of(read_bytes("PILE1.PTK"));
+  ASSERT_GT(list.size(), 8u);
+  EXPECT_EQ(list[7].substr(0, 25), "必要抑止力 Pr  = 350.00kN");
+  EXPECT_FALSE(fs::exists("TEMP.$$4"));
+  EXPECT_FALSE(fs::exists("GRAPH.$$$"));
+}
+
+TEST_F(PileModeTest, UnreadableSettingsAreToldAndTheDefaultsUsed) {
+  write_bytes("PILE1.KUI", crlf({"x"}));
+  std::string screen;
+  ASSERT_FALSE(run_keys({"RET"}, [] { FS_PCALC(""); }, screen));
+  EXPECT_NE(screen.find("設定ファイル PILE1.KUI が読めません。"), std::string::npos) << screen;
+  ASSERT_TRUE(run_keys({"RET", "RET", "F1"}, [] { FS_PCALC(""); }, screen)) << screen;
+  EXPECT_EQ(read_bytes("PILE1.KUI"), crlf({"x"}));
+}
+
+TEST_F(PileModeTest, InvalidSlipOfTheChosenCaseIsToldAndNothingIsLeft) {
+  SlopeModel m = pile1_model();
+  m.slip[1].segments[1] = {shape::ThreePoint, 1, {24, 6}, {36, 9}, {48, 12}};
+  ASSERT_TRUE(write_model_file("", m, ModelFileTarget::Own).ok);
+  std::string screen;
+  ASSERT_TRUE(run_keys({"RET", "ESC", "RET"}, [] { FS_PCALC(""); }, screen)) << screen;
+  EXPECT_NE(screen.find("３点円弧が間違っています！"), std::string::npos) << screen;
+  for (const char* f : {"FSBAK.$$1", "FSBAK.$$2", "FSBAK.$$3"}) EXPECT_FALSE(fs::exists(f)) << f;
+}
+
 }  // namespace
 }  // namespace kov::test
