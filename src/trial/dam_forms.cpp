@@ -5,7 +5,6 @@
 #include "editors/preview_forms.h"
 #include "platform/window.h"
 #include "screen/form_screen.h"
-#include "screen/name_check.h"
 #include "screen/number_text.h"
 #include "workflow/page_kit.h"
 
@@ -103,13 +102,6 @@ void FS_DAM_IN2(const std::string&, const std::string& model_name, DamSettings& 
       w.print("");
       const std::string answer = w.input_line("   本当に破棄してもよいですか？ [ Y / N ] ==>");
       if (answer == "Y" || answer == "y") return;
-      continue;
-    }
-    // The comment goes into a quoted record of the .DAM file.
-    std::string refusal;
-    for (int r = 1; r <= rows && refusal.empty(); ++r) refusal = quote_refusal(cells(r, 1));
-    if (!refusal.empty()) {
-      page_message({" " + refusal, "  < Hit Any Key! >"});
       continue;
     }
     for (int r = 1; r <= rows; ++r) {

@@ -130,9 +130,11 @@ TEST_F(DamTable, NewRowsAreEmptyConditionsAndCellsComeBack) {
 
 TEST_F(DamTable, DiscardAskedByLineAndQuoteRefused) {
   DamSettings s = test::dam_settings();
-  // A quote in a comment is refused; then the table is discarded ("n" keeps it).
-  HeadlessWindow hw({"\"\"", "ESC", "x", "F2", "n", "RET", "F2", "y", "RET"});
+  // A quote (the comments go into quoted records) is refused with a beep; then the table is
+  // discarded ("n" keeps it).
+  HeadlessWindow hw({"\"\"", "F2", "n", "RET", "F2", "y", "RET"});
   EXPECT_EQ(table(hw, s), "F2");
+  EXPECT_EQ(hw.backend().beeps, 1);
   EXPECT_EQ(s.conditions[1].comment, "満水位");
   EXPECT_TRUE(shows(hw, "   本当に破棄してもよいですか？ [ Y / N ] ==>y"));
 }
