@@ -60,6 +60,8 @@ std::string trial_arc_input_problem(const TrialArcSettings& s, int display, cons
 
 void FS_ENK_IN(const std::string& folder, const PreviewFiles& previews, const std::string& file, TrialModeCode& mode,
                const DataWindow& window, TrialArcSettings& s, KeyName& key) {
+  const TrialArcSettings passed = s;
+  const TrialModeCode passed_mode = mode;
   TrialModeCode code = mode;
   if (code.size() <= 3) code += "xxxx";
   const std::string display = code.back() == 'x' ? "1" : std::string(1, code.back());
@@ -117,8 +119,11 @@ void FS_ENK_IN(const std::string& folder, const PreviewFiles& previews, const st
   for (;;) {
     INP_SLM7(previews, window, 12, fields, title, key);
     if (key == "F2") {
-      if (ask_discard()) return;
-      continue;
+      if (!ask_discard()) continue;
+      // Values taken over by F3 are dropped as well.
+      s = passed;
+      mode = passed_mode;
+      return;
     }
     TrialArcSettings t = s;
     const std::string three = mode_code_of(fields.values[1]);

@@ -634,6 +634,9 @@ TrialArcOutcome FS_MAIN_ECALC(const std::string& folder, ReportLines& header, Re
     out.error = "スライス間隔が正の値ではありません。";
     return out;
   }
+  // A window without width or height is widened rather than divided by.
+  if (!(in.xmax > in.xmin)) in.xmax = single(double(in.xmin) + 100);
+  if (!(in.ymax > in.ymin)) in.ymax = single(double(in.ymin) + 100);
   GraphXMax = in.xmax;
   GraphYMax = in.ymax;
   in.hwl_v = single(text_value(in.hwl));

@@ -57,6 +57,19 @@ TEST_F(ArcTest, DiscardKeepsTheValuesPassedIn) {
   EXPECT_EQ(hw.backend().script_left(), 0u);
 }
 
+// F3 takes the values over and draws them; a discard after it still returns what was passed in.
+TEST_F(ArcTest, DiscardAfterRedrawKeepsTheValuesPassedIn) {
+  hw.backend().add_script({"F3", "F2", "Y"});
+  TrialArcSettings s;
+  TrialModeCode mode = "F";
+  KeyName key;
+  FS_ENK_IN("", PreviewFiles(31), "HOMO", mode, kWindow, s, key);
+  EXPECT_EQ(key, "F2");
+  EXPECT_EQ(mode, "F");
+  EXPECT_EQ(s.cx_max, 0);
+  EXPECT_EQ(s.d, 0);
+}
+
 TEST(ArcInputChecks, RefusesWhatTheSearchCannotUse) {
   const DataWindow w{0, 120, 0, 60};
   struct Case {

@@ -171,6 +171,18 @@ TEST_F(ArcTest, HeaderShowsTheWidenedStepsAndTheSubstitutedWater) {
   EXPECT_EQ(header[23], "   3     60.00    30.00                   ");
 }
 
+TEST_F(ArcTest, WindowWithoutHeightIsWidened) {
+  SlopeModel m = homogeneous_slope();
+  m.ymax = m.ymin;
+  write_inputs(m, homogeneous_settings());
+  ReportLines header, result;
+  CandidateCircles c;
+  const TrialArcOutcome o = search(header, result, c);
+  ASSERT_TRUE(o.ok);
+  EXPECT_EQ(c.r[kOptimumSlot], 25);
+  EXPECT_EQ(GraphYMax, 100);
+}
+
 TEST_F(ArcTest, UnreadableWorkFilesAreReported) {
   write_trial_arc_settings(kTrialArcWorkFile, homogeneous_settings());
   ReportLines header, result;
