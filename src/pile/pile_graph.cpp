@@ -205,10 +205,7 @@ void band_panel(const Sheet& sh, const PileGraphInput& in) {
   }
   P_PEN(2);
   for (int i = 1; i <= n - 1; ++i) {
-    const std::string &a = b.ru_word[i], &bb = b.ru_word[i + 1], &c = b.fs_word[i], &d = b.fs_word[i + 1];
-    const bool ng = c == "NG" || d == "NG";
-    const bool on[6] = {c == "GOOD" && d == "GOOD", either_pair(c, d), ng, !ng && a == "GOOD" && bb == "GOOD",
-                        !ng && either_pair(a, bb), !ng && (a == "NG" || bb == "NG")};
+    const std::array<bool, 6> on = band_rows(b.ru_word[i], b.ru_word[i + 1], b.fs_word[i], b.fs_word[i + 1]);
     const float xa = sh.px(b.x[i]), xb = sh.px(b.x[i + 1]);
     for (int k = 0; k < 6; ++k)
       if (on[k]) P_LINE(xa, rows[k], xb, rows[k], 0, 7);
@@ -279,6 +276,12 @@ void section_panel(const Sheet& sh, const SectionSteps& steps, const GraphHeader
 }
 
 }  // namespace
+
+std::array<bool, 6> band_rows(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
+  const bool ng = c == "NG" || d == "NG";
+  return {c == "GOOD" && d == "GOOD", either_pair(c, d), ng, !ng && a == "GOOD" && b == "GOOD",
+          !ng && either_pair(a, b), !ng && (a == "NG" || b == "NG")};
+}
 
 float ru_axis_step(float r) {
   const std::string digits = std::to_string(static_cast<long long>(std::floor(std::fabs(double(r)))));

@@ -3,6 +3,7 @@
 // and the curve of the effective resistance Ru, all four on one x scale.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,5 +35,11 @@ void FS_MAIN_GRAPHP(const PileGraphInput& in);
 
 // The step of the Ru axis for a range r (r > 0).
 float ru_axis_step(float r);
+
+// The rows of the judgement band (from the top: recommended, no front resistance, uplift,
+// shear wedge, reduced-spring wedge, holding pile) on which the bar between two boundaries
+// stands, from their Ru and Fs words ("" at the last boundary matches no word).
+std::array<bool, 6> band_rows(const std::string& ru1, const std::string& ru2, const std::string& fs1,
+                              const std::string& fs2);
 
 }  // namespace kov
