@@ -8,7 +8,6 @@
 #include "engine/progress_view.h"
 #include "engine/record_io.h"
 #include "engine/slice_kit.h"
-#include "platform/files.h"
 #include "platform/program_state.h"
 #include "platform/window.h"
 #include "plot/plot.h"
@@ -17,9 +16,6 @@
 namespace kov {
 
 namespace {
-
-using record_io::BadFile;
-using record_io::ChannelGuard;
 
 std::string pic(std::string_view picture, float v) { return format_picture(picture, v); }
 std::string pic(std::string_view picture, int v) { return format_picture(picture, v); }
@@ -34,80 +30,17 @@ std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max
 
 float single(double v) { return static_cast<float>(v); }
 
-// ---- Work files ----
-
-void read_general(int ch, WorkGeneral& g) {
-  using namespace record_io;
-  g.name = read_text_field(ch);
-  g.comment = read_text_field(ch);
-  g.xmax = read_single_field(ch);
-  g.ymax = read_single_field(ch);
-  g.xmin = read_single_field(ch);
-  g.ymin = read_single_field(ch);
-  g.cases = read_int_field(ch);
-  g.pore_model = read_int_field(ch);
-  g.slice_interval = read_single_field(ch);
-  g.residual_cond2 = read_int_field(ch);
-  g.formula = read_text_field(ch);
-  g.hwl = read_text_field(ch);
-  g.lwl = read_text_field(ch);
-  g.residual_ratio = read_text_field(ch);
-  g.seismic_flag = read_text_field(ch);
-  g.seismic_coef = read_text_field(ch);
-  read_text_field(ch);
-  read_text_field(ch);
-  g.residual_cond1 = read_int_field(ch);
-  g.first_stratum = read_int_field(ch);
-  g.strata = read_count(ch, 1, kMaxStrata, "地層数");
-  read_single_field(ch);
-  g.water_flag = read_int_field(ch);
-  g.calc_range = read_single_field(ch);
-  g.carried1 = read_single_field(ch);
-  g.carried2 = read_single_field(ch);
-  read_single_field(ch);
-  g.fill_switch = read_int_field(ch);
-  g.cut_switch = read_int_field(ch);
-  g.fill = read_shape(ch);
-  g.cut = read_shape(ch);
-}
-
-void read_section(int ch, CalcWorkData& d) {
-  const int n = d.general.strata;
-  for (int s = 1; s <= n; ++s) {
-    WorkStratum& st = d.strata[s];
-    st.w1 = read_single_field(ch);
-    st.w2 = read_single_field(ch);
-    st.w3 = read_single_field(ch);
-    for (int k = 1; k <= kMaxStrengthSets; ++k) {
-      st.c[k] = read_single_field(ch);
-      st.phi[k] = read_single_field(ch);
-    }
-  }
-  for (int s = 1; s <= n; ++s) d.strata[s].line = record_io::read_points(ch);
-  d.water = record_io::read_points(ch);
-}
-
-// FSBAK.$$D, $$1, $$2 and the one case of $$3; "" or why they cannot be read.
+// FSBAK.$$D and the three work files (FSBAK.$$3 holds the one case); "" or why they cannot
+// be read.
 std::string read_work_files(const std::string& folder, DamRun& run, CalcWorkData& d) {
-  const char* names[] = {kDamWorkFile, kWorkFile1, kWorkFile2, kWorkFile3};
-  for (int f = 0; f < 4; ++f) {
-    try {
-      if (f == 0) {
-        run.settings = read_dam_settings(folder + kDamWorkFile);
-        continue;
-      }
-      ChannelGuard g;
-      g.number = free_file_number();
-      open_file(folder + names[f], g.number, FileMode::Input);
-      if (f == 1) read_general(g.number, d.general);
-      if (f == 2) read_section(g.number, d);
-      if (f == 3) d.cases = {record_io::read_case(g.number, kMaxWorkSegments)};
-    } catch (const KovError& e) {
-      return std::string("計算用ファイル ") + names[f] + " が読めません（" + record_io::reason_of(e) + "）。";
-    } catch (const BadFile& e) {
-      return std::string("計算用ファイル ") + names[f] + " が読めません（" + e.reason + "）。";
-    }
+  try {
+    run.settings = read_dam_settings(folder + kDamWorkFile);
+  } catch (const KovError& e) {
+    return std::string("計算用ファイル ") + kDamWorkFile + " が読めません（" + record_io::reason_of(e) + "）。";
   }
+  const WorkFilesResult r = read_calc_work_files(folder, d);
+  if (!r.ok) return r.error;
+  if (d.cases.empty()) return "すべり面のデータがありません。";
   const DamSettings& s = run.settings;
   if (s.layer < 0 || s.layer > d.general.strata) return "残留条件設定(1)が範囲外です。";
   if (s.count < 1) return "水位条件数が正しくありません。";

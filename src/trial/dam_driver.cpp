@@ -20,42 +20,6 @@
 
 namespace kov {
 
-namespace {
-
-void show_step(const char* step) {
-  Window& w = win();
-  w.cls();
-  w.print(step);
-}
-
-// A message on a cleared screen and a wait for a key.
-void tell(const std::string& text) {
-  Window& w = win();
-  w.cls();
-  w.color(6);
-  w.print("");
-  w.print(text);
-  w.print("< Hit Anykey!! >");
-  w.wait_key();
-  w.color(7);
-}
-
-// Deletes the mode's work files on every way out once they are written.
-struct WorkFilesGuard {
-  std::string folder;
-  bool armed = false;
-  ~WorkFilesGuard() {
-    if (!armed) return;
-    try {
-      delete_mode_work_files(folder, kDamWorkFile);
-      F_NEWFILE(folder, kWorkFile3);
-    } catch (const KovError&) {
-    }
-  }
-};
-
-}  // namespace
-
 DamSettings default_dam_settings(const SlopeModel& m) {
   DamSettings s;
   s.layer = m.residual_cond1;
@@ -82,8 +46,10 @@ void write_dam_files(const std::string& folder, const std::string& file, const S
                      const std::vector<SlipCase>& cases) {
   write_dam_settings(folder + file + ".DAM", s, true);
   write_dam_settings(folder + kDamWorkFile, s, false);
-  // The dam settings take the place of the model's residual conditions.
+  // The dam settings take the place of the model's residual conditions; FSBAK.$$3 holds the
+  // chosen case only, so FSBAK.$$1 counts one case.
   SlopeModel work = m;
+  work.cases = 1;
   work.residual_cond2 = std::to_string(s.residual_ref);
   work.residual_cond1 = s.layer;
   write_mode_work_files(folder, work, {file, s.method != "F"});
@@ -100,33 +66,33 @@ void FS_DCALC(const std::string& folder) {
     w.wait_key();
     return;
   }
-  show_step("<1>");
+  show_mode_step("<1>");
   UnitScope units;
   SlopeModel m;
   std::string error;
   if (!read_mode_model(folder, file, m, error)) {
-    tell(error);
+    mode_message(error);
     return;
   }
   units.apply(m.unit_flag, m.unit_selector);
   // The cases as the work file carries them: with the uplift line spliced in where it can be.
   const std::vector<SlipCase> cases = work_file_cases(m);
 
-  show_step("<2>");
+  show_mode_step("<2>");
   int16_t found = 0;
   F_KFILE(folder, "", file, "DAM", found);
-  show_step("<3>");
+  show_mode_step("<3>");
   DamSettings s = default_dam_settings(m);
   if (found == 1) {
     try {
       s = read_dam_settings(folder + file + ".DAM");
     } catch (const KovError&) {
-      tell("設定ファイル " + file + ".DAM が読めません。内容を確認して下さい。");
+      mode_message("設定ファイル " + file + ".DAM が読めません。内容を確認して下さい。");
       return;
     }
   }
 
-  show_step("<4>");
+  show_mode_step("<4>");
   PreviewFiles previews;
   write_mode_previews(folder, m, previews);
   for (int n = 1; n <= static_cast<int>(cases.size()); ++n) {
@@ -145,12 +111,12 @@ void FS_DCALC(const std::string& folder) {
     if (key != "F1") break;
   }
 
-  if (!rebuild_mode_surface(m)) tell(kSurfaceTooLongMessage);
-  WorkFilesGuard guard{folder, true};
+  if (!rebuild_mode_surface(m)) mode_message(kSurfaceTooLongMessage);
+  ModeWorkFilesGuard guard(folder, {kDamWorkFile, kWorkFile3});
   try {
     write_dam_files(folder, file, m, s, cases);
   } catch (const KovError&) {
-    tell("計算用ファイルを書き込めません。フォルダーを確認して下さい。");
+    mode_message("計算用ファイルを書き込めません。フォルダーを確認して下さい。");
     return;
   }
 
