@@ -18,9 +18,9 @@ namespace {
 std::string* standard_files[] = {&PileStandardFile, &AnchorStandardFile, &ConcreteStandardFile, &RebarStandardFile,
                                  &BearingStandardFile};
 
-// Writes SI.OP in DataFolder: flag, selector, the five names each followed by "/", and
-// five empty lines. A folder that cannot be written leaves the settings in memory only.
-void write_si_op(const std::string& flag, const std::string& selector) {
+}  // namespace
+
+int write_si_op(const std::string& flag, const std::string& selector) {
   std::string names;
   for (const std::string* f : standard_files) names += *f + "/";
   int ch = 0;
@@ -32,17 +32,12 @@ void write_si_op(const std::string& flag, const std::string& selector) {
                                     std::string(), std::string()})
       print_line(ch, line);
     close_file(ch);
-  } catch (const KovError&) {
-    if (ch > 0 && file_is_open(ch)) {
-      try {
-        close_file(ch);
-      } catch (const KovError&) {
-      }
-    }
+  } catch (const KovError& e) {
+    if (ch > 0 && file_is_open(ch)) abandon_file(ch);
+    return e.number;
   }
+  return 0;
 }
-
-}  // namespace
 
 std::string design_standard_folder() { return current_folder() + "\\設計基準\\"; }
 
@@ -90,7 +85,7 @@ void SI_CHANGE() {
     SiFactorSel = "1";
     SiFlag = "N";
     for (std::string* f : standard_files) *f = kDefaultStandardFile;
-    write_si_op(SiFlag, SiFactorSel);
+    write_si_op(SiFlag, SiFactorSel);  // a folder that cannot be written keeps them in memory only
   }
   SI_CHANGE2();
 }

@@ -17,6 +17,11 @@ inline constexpr const char* kDefaultStandardFile = "Dokou_1";
 // The design-standard folder: the current folder followed by "\設計基準\".
 std::string design_standard_folder();
 
+// Writes SI.OP in DataFolder (made when missing): the flag, the selector, the five current
+// files each followed by "/", and five empty lines. Returns 0, or the number of the file
+// error that stopped it; the old SI.OP then stays.
+int write_si_op(const std::string& flag, const std::string& selector);
+
 // Loads SI.OP (writing it with tonne-force and the default names when it is missing) and
 // derives the unit globals. Leaves DataFolder at the design-standard folder.
 void SI_CHANGE();

@@ -22,26 +22,6 @@ bool has_files_of(const StandardKind& kind) {
   return count > 0;
 }
 
-// SI.OP in DataFolder from the unit flag, the selector and the five current files.
-void rewrite_si_op() {
-  std::string names;
-  for (StandardKindId id : {StandardKindId::Pile, StandardKindId::Anchor, StandardKindId::Concrete,
-                            StandardKindId::Rebar, StandardKindId::Bearing})
-    names += *standard_kind(id).current_file + "/";
-  int number = 0;
-  try {
-    number = free_file_number();
-    open_file(DataFolder + "SI.OP", number, FileMode::Output, WriteSafety::ReplaceByRename);
-    for (const std::string& line : {SiFlag, SiFactorSel, names}) print_line(number, line);
-    for (int i = 0; i < 5; ++i) print_line(number, "");
-    close_file(number);
-  } catch (const KovError& e) {
-    if (number > 0 && file_is_open(number)) abandon_file(number);
-    show_notice("SI.OP に書き込めません（エラー " + std::to_string(e.number) + "）。設計基準フォルダ " +
-                DataFolder + " を確かめてください。");
-  }
-}
-
 }  // namespace
 
 void KIJUN_FILE_SELECT(const std::string& keyword) {
@@ -66,7 +46,9 @@ void KIJUN_FILE_SELECT(const std::string& keyword) {
     return;
   }
   *kind->current_file = name;
-  rewrite_si_op();
+  if (int error = write_si_op(SiFlag, SiFactorSel))
+    show_notice("SI.OP に書き込めません（エラー " + std::to_string(error) + "）。設計基準フォルダ " + DataFolder +
+                " を確かめてください。");
 }
 
 }  // namespace kov

@@ -142,3 +142,14 @@ TEST_F(Units, FormKeepsTheDesignStandardNames) {
   EXPECT_EQ(read_bytes(si_op()), golden("engine/SI_named.OP"));
   EXPECT_EQ(DataFolder, current_folder() + "\\設計基準\\");  // as it was: the design-standard folder
 }
+
+TEST_F(Units, WriterTellsAFailedWriteAndKeepsTheOldFile) {
+  put_si_op("SI_named.OP");
+  SI_CHANGE();
+  DataFolder = design_standard_folder() + "SI.OP\\";  // a file where the folder should be
+  EXPECT_NE(write_si_op("N", "1"), 0);
+  EXPECT_EQ(read_bytes(si_op()), golden("engine/SI_named.OP"));
+  DataFolder = design_standard_folder();
+  EXPECT_EQ(write_si_op("Y", " 2"), 0);
+  EXPECT_EQ(read_bytes(si_op()), golden("engine/SI_named.OP"));
+}
