@@ -198,5 +198,35 @@ TEST_F(BatchMenus, AnEmptyFolderGivesTenEmptyRowsThatChooseNothing) {
   EXPECT_NE(screen.find("  10 "), std::string::npos) << screen;
 }
 
+TEST_F(BatchMenus, TheTableTakesAtMostFiveHundredModels) {
+  const std::string model = golden("workflow/batch/RUN2.SF");
+  std::vector<std::string> names;
+  for (int i = 1; i <= 501; ++i) {
+    char name[8];
+    std::snprintf(name, sizeof name, "M%03d", i);
+    test::write_bytes(std::string(name) + ".SF", model);
+    names.push_back(name);
+  }
+  KeyName key;
+  std::string screen;
+  // A notice about the 503 files, then the table with every listed file pre-marked.
+  ASSERT_TRUE(test::run_script({"RET", "ESC"}, [&] { FS_INP_PR3("", "ファイルアウト", names, key); }, screen));
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(kMaxBatchModels));
+  EXPECT_EQ(names.front(), "M001");
+}
+
+TEST_F(BatchMenus, SkippedModelsAreNamedAfterTheRun) {
+  test::write_bytes("BAD.SF", "コメント\r\n\"BAD\"\r\n");
+  ModelVisit v;
+  bool ended = true;
+  std::string screen;
+  // BAD, RUN2 and RUND are listed in this order; all three marked.
+  ASSERT_FALSE(test::run_script({"5", "Y", "DOWN", "Y", "DOWN", "Y", "ESC"}, [&] { ended = FS_BATCH(v); }, screen));
+  EXPECT_NE(screen.find("< BAD >"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("< RUN2 >"), std::string::npos) << screen;
+  EXPECT_TRUE(std::filesystem::exists("RUN2.FPR"));
+  EXPECT_TRUE(std::filesystem::exists("RUND.FPR"));
+}
+
 }  // namespace
 }  // namespace kov
