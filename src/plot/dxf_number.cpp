@@ -2,62 +2,28 @@
 #include "plot/dxf_number.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
+
+#include "plot/extended_scaling.h"
 
 namespace kov {
 namespace {
-
-static_assert(sizeof(long double) >= 10, "the scaling needs the x87 64-bit mantissa");
 
 struct Digits {
   std::string digits;  // first significant digit first, exactly `n` digits before trimming
   int exponent = 0;    // decimal exponent of the first digit
 };
 
-// Scales a positive finite magnitude into 1..10 by powers of ten, each step rounded to a
-// 64-bit mantissa, and takes n digits of the scaled value; the digit after them decides.
+// n digits of the magnitude scaled into 1..10; a carry past the first digit moves the
+// exponent on.
 Digits scaled_digits(long double mag, int n) {
-  static const long double kUp[] = {1e256L, 1e128L, 1e64L, 1e32L, 1e16L, 1e8L, 1e4L, 1e2L, 1e1L};
-  static const long double kDown[] = {1e-256L, 1e-128L, 1e-64L, 1e-32L, 1e-16L,
-                                      1e-8L,   1e-4L,   1e-2L,  1e-1L};
-  static const int kPow[] = {256, 128, 64, 32, 16, 8, 4, 2, 1};
-  int e = 0;
-  if (mag >= 1) {
-    for (int i = 0; i < 9; ++i)
-      if (mag >= kUp[i]) mag /= kUp[i], e += kPow[i];
-  } else {
-    for (int i = 0; i < 9; ++i)
-      if (mag <= kDown[i]) mag /= kDown[i], e -= kPow[i];
-    if (mag < 1) mag *= 10, e -= 1;
+  const ScaledMagnitude s = scale_extended(mag);
+  Digits out{rounded_digits(s, n), s.exponent};
+  if (static_cast<int>(out.digits.size()) > n) {
+    out.digits.pop_back();
+    ++out.exponent;
   }
-  if (mag >= 10) mag /= 10, e += 1;  // a rounding that reached 10
-
-  // Exact decimal digits of the scaled value: integer digit, then the binary fraction.
-  int lead = static_cast<int>(mag);
-  long double frac = mag - lead;  // exact: at most 63 fraction bits
-  std::uint64_t f = static_cast<std::uint64_t>(std::ldexp(frac, 63));
-  const std::uint64_t mask = (std::uint64_t{1} << 63) - 1;
-  std::string d(1, static_cast<char>('0' + lead));
-  int next = 0;
-  for (int i = 1; i <= n; ++i) {
-    unsigned __int128 t = static_cast<unsigned __int128>(f) * 10;
-    int digit = static_cast<int>(t >> 63);
-    f = static_cast<std::uint64_t>(t) & mask;
-    if (i < n) d += static_cast<char>('0' + digit);
-    else next = digit;
-  }
-  if (next >= 5) {
-    int i = n - 1;
-    while (i >= 0 && d[i] == '9') d[i--] = '0';
-    if (i < 0) {
-      d = "1" + std::string(n - 1, '0');
-      ++e;
-    } else {
-      ++d[i];
-    }
-  }
-  return {d, e};
+  return out;
 }
 
 std::string number_text(long double value, int n, char exp_letter, int exp_digits) {

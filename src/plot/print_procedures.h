@@ -75,7 +75,7 @@ void FE_PRINTER_ON();
 
 // ---- Quantity and cost statement ----
 struct StatementItem {
-  std::string name, specification, unit;
+  std::string name, grade, unit;
   std::string quantity, unit_price, amount;  // numeric texts
   std::string remarks;
 };

@@ -10,76 +10,13 @@
 
 #include "platform/file_numbers.h"
 #include "plot/dxf_number.h"
+#include "plot/extended_scaling.h"
 
 namespace kov {
-
-static_assert(sizeof(long double) >= 10, "the scaling needs the x87 64-bit mantissa");
 
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// The magnitude scaled into [1, 10) by powers of ten, each step rounded to the 64-bit
-// mantissa, with the decimal exponent of its first digit.
-struct Scaled {
-  long double m;
-  int exponent;
-};
-
-Scaled scale_magnitude(long double m) {
-  static const int kSteps[] = {256, 128, 64, 32, 16, 8, 4, 2, 1};
-  static const long double kUp[] = {1e256L, 1e128L, 1e64L, 1e32L, 1e16L, 1e8L, 1e4L, 1e2L, 1e1L};
-  static const long double kDown[] = {1e-256L, 1e-128L, 1e-64L, 1e-32L, 1e-16L, 1e-8L, 1e-4L, 1e-2L, 1e-1L};
-  int e = 0;
-  if (m >= 1) {
-    for (int i = 0; i < 9; ++i)
-      if (m >= kUp[i]) {
-        m /= kUp[i];
-        e += kSteps[i];
-      }
-  } else {
-    for (int i = 0; i < 9; ++i)
-      if (m <= kDown[i]) {
-        m /= kDown[i];
-        e -= kSteps[i];
-      }
-    if (!(m >= 1 && m < 2)) {
-      m *= 10;
-      e -= 1;
-    }
-  }
-  if (m >= 10) {  // a step that rounded up to ten
-    m /= 10;
-    e += 1;
-  }
-  return {m, e};
-}
-
-// The exact decimal digits of a value in [1, 10): the integer digit, then `more` digits.
-std::string exact_digits(long double m, int more) {
-  int exp2 = 0;
-  long double frac = std::frexp(m, &exp2);  // m = frac * 2^exp2, exp2 1..4
-  const int shift = 64 - exp2;
-  const auto mant = static_cast<std::uint64_t>(std::ldexp(frac, 64));
-  const unsigned __int128 unit = static_cast<unsigned __int128>(1) << shift;
-  unsigned __int128 rest = mant;
-  std::string out;
-  for (int i = 0; i <= more; ++i) {
-    out += static_cast<char>('0' + static_cast<int>(rest / unit));
-    rest = rest % unit * 10;
-  }
-  return out;
-}
-
-// Adds one to a string of decimal digits.
-void increment(std::string& digits) {
-  int i = static_cast<int>(digits.size()) - 1;
-  while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-  if (i < 0)
-    digits.insert(digits.begin(), '1');
-  else
-    ++digits[i];
-}
 
 std::string grouped(const std::string& integer_digits) {
   std::string out;
@@ -147,14 +84,12 @@ std::string format_grouped(std::string_view picture, double value) {
   const bool negative = value < 0;
   std::string units = "0";  // the rounded magnitude in units of the last decimal place
   if (value != 0 && std::isfinite(value)) {
-    const Scaled sc = scale_magnitude(std::fabs(static_cast<long double>(value)));
+    const ScaledMagnitude sc = scale_extended(std::fabs(static_cast<long double>(value)));
     if (sc.exponent + 1 > positions) return "%" + std::string(negative ? "" : " ") + dxf_double_text(value);
     const int kept = sc.exponent + 1 + decimals;
     if (kept >= 0) {
-      std::string d = exact_digits(sc.m, kept);
-      const bool up = d[kept] >= '5';
-      units = kept > 0 ? d.substr(0, kept) : "0";
-      if (up) increment(units);
+      units = rounded_digits(sc, kept);
+      if (units.empty()) units = "0";
     }
   }
   if (units.size() < static_cast<std::size_t>(decimals) + 1)

@@ -65,7 +65,7 @@ void draw_block(Printer& p, const StatementBlock& block, float top) {
     if (item.name.empty()) break;
     const float H = row_line(r);
     text_at(p, L + 10, H + 80, 10, item.name);
-    text_at(p, C[0] + 10, H + 83, 7, item.specification);
+    text_at(p, C[0] + 10, H + 83, 7, item.grade);
     text_at(p, C[1] + (characters(item.unit) == 1 ? 30 : 10), H + 80, 9, item.unit);
     text_at(p, C[2] + 10, H + 80, 9, format_grouped("#,###.##", statement_value(item.quantity)));
     text_at(p, C[3] + 2, H + 80, 9, format_grouped("#,###,###", statement_value(item.unit_price)));
