@@ -6,7 +6,6 @@
 #include "platform/errors.h"
 #include "platform/window.h"
 #include "plot/print_procedures.h"
-#include "screen/file_choosers.h"
 #include "screen/file_utils.h"
 #include "screen/key_names.h"
 #include "trial/arc_graph.h"
@@ -113,23 +112,9 @@ std::vector<std::string> trial_arc_report_lines(const ReportLines& header, const
 
 void FS_ECALC(const std::string& folder) {
   std::string file;
-  FSELECT02(" ＫＯＶ－Ｆｓ(円弧) for WIN  ver.1.1", folder, "SF", file);
-  if (file.empty()) {
-    Window& w = win();
-    w.print("ファイルがありません");
-    w.print("< Hit Anykey!! >");
-    w.wait_key();
-    return;
-  }
-  show_mode_step("<1>");
   UnitScope units;
   SlopeModel m;
-  std::string error;
-  if (!read_mode_model(folder, file, m, error)) {
-    mode_message(error);
-    return;
-  }
-  units.apply(m.unit_flag, m.unit_selector);
+  if (!open_mode_model(folder, " ＫＯＶ－Ｆｓ(円弧) for WIN  ver.1.1", file, m, units)) return;
 
   show_mode_step("<2>");
   int16_t found = 0;

@@ -68,8 +68,6 @@ class Sheet {
   void level_lines();
 
  private:
-  void arc_chords(Circle c, float x1, float x2);
-
   const GraphHeader& h_;
   const GraphSection& sec_;
   const TrialArcSettings& s_;
@@ -189,23 +187,6 @@ void Sheet::water() {
   if (drawn) P_MARK(ex, ey, 1.68f, 17, 3);
 }
 
-void Sheet::arc_chords(Circle c, float x1, float x2) {
-  auto height = [&](float x, bool right) -> float {
-    const double q = double(c.r) * c.r - (double(x) - c.xc) * (double(x) - c.xc);
-    if (q < 0) return right ? c.yc : NoValue;
-    return single(double(c.yc) - std::sqrt(q));
-  };
-  for (int k = 0; k < 100000; ++k) {
-    const float a = single(double(x1) + k), b0 = single(double(x1) + k + 1);
-    if (!(a < x2)) break;
-    const float b = b0 < x2 ? b0 : x2;
-    const float ya = height(a, false);
-    if (ya == NoValue) continue;
-    const float yb = height(b, true);
-    if (inside(px(a), py(ya), px(b), py(yb))) P_LINE(px(a), py(ya), px(b), py(yb), 0, 7);
-  }
-}
-
 void Sheet::optimum(const CandidateCircles& cc) {
   P_PEN(1);
   const Circle c{cc.xc[kOptimumSlot], cc.yc[kOptimumSlot], cc.r[kOptimumSlot]};
@@ -217,16 +198,12 @@ void Sheet::optimum(const CandidateCircles& cc) {
               format_picture(" Fs=###.### ", fs) + format_picture(" Pr=#####.##", pr));
   float x1 = 0, x2 = 0;
   if (!arc_ground_crossings(c, ground_, kCrossingSegments, x1, x2)) return;
-  for (const float x : {x1, x2}) {
-    const double q = double(c.r) * c.r - (double(x) - c.xc) * (double(x) - c.xc);
-    if (q < 0) continue;
-    const float y = single(double(c.yc) - std::sqrt(q));
-    if (x == x1)
-      P_LINE(px(x), py(y), px(c.xc), py(c.yc), 0, 7);
-    else
-      P_LINE(px(c.xc), py(c.yc), px(x), py(y), 0, 7);
-  }
-  arc_chords(c, x1, x2);
+  const float y1 = arc_height(c, x1), y2 = arc_height(c, x2);
+  if (y1 != NoValue) P_LINE(px(x1), py(y1), px(c.xc), py(c.yc), 0, 7);
+  if (y2 != NoValue) P_LINE(px(c.xc), py(c.yc), px(x2), py(y2), 0, 7);
+  arc_chords(c, x1, x2, [&](Pt a, Pt b) {
+    if (inside(px(a.x), py(a.y), px(b.x), py(b.y))) P_LINE(px(a.x), py(a.y), px(b.x), py(b.y), 0, 7);
+  });
 }
 
 void Sheet::envelope(const std::string& folder, const CandidateCircles& c) {
@@ -256,10 +233,8 @@ void Sheet::envelope(const std::string& folder, const CandidateCircles& c) {
     sy.assign(sx.size(), 1000000);
     for (int k = 1; k <= last; ++k)
       for (std::size_t j = 0; j < sx.size(); ++j) {
-        const double q = double(c.r[k]) * c.r[k] - (double(sx[j]) - c.xc[k]) * (double(sx[j]) - c.xc[k]);
-        if (q < 0) continue;
-        const float y = single(double(c.yc[k]) - std::sqrt(q));
-        if (y < sy[j]) sy[j] = y;
+        const float y = arc_height({c.xc[k], c.yc[k], c.r[k]}, sx[j]);
+        if (y != NoValue && y < sy[j]) sy[j] = y;
       }
   }
   // A station that no candidate spans keeps its start height and is not drawn.

@@ -276,24 +276,12 @@ void Search::centre_mark(float xc, float yc) {
 void Search::draw_arc(Circle c, int colour, bool radii) {
   float x1 = 0, x2 = 0;
   if (!arc_ground_crossings(c, in_.lines[N_], kDrawSegments, x1, x2)) return;
-  auto height = [&](float x, bool right) -> float {
-    const double q = double(c.r) * c.r - (double(x) - c.xc) * (double(x) - c.xc);
-    if (q < 0) return right ? c.yc : NoValue;
-    return single(double(c.yc) - std::sqrt(q));
-  };
   if (radii) {
-    const float y1 = height(x1, false), y2 = height(x2, false);
+    const float y1 = arc_height(c, x1), y2 = arc_height(c, x2);
     if (y1 != NoValue) G_LINE({x1, y1}, {c.xc, c.yc}, 0, colour, view_);
     if (y2 != NoValue) G_LINE({c.xc, c.yc}, {x2, y2}, 0, colour, view_);
   }
-  for (int k = 0; k < 100000; ++k) {
-    const float a = single(double(x1) + k), b0 = single(double(x1) + k + 1);
-    if (!(a < x2)) break;
-    const float b = b0 < x2 ? b0 : x2;
-    const float ya = height(a, false);
-    if (ya == NoValue) continue;
-    G_LINE({a, ya}, {b, height(b, true)}, 0, colour, view_);
-  }
+  arc_chords(c, x1, x2, [&](Pt a, Pt b) { G_LINE(a, b, 0, colour, view_); });
 }
 
 void Search::header_lines() {
@@ -602,6 +590,11 @@ void FXY_R(float& xd, float& yd, float xmin, float xmax, float ymin, float ymax,
   yd = widened_step(yd, ymin, ymax);
   axis_values(xmin, xmax, xd, xs);
   axis_values(ymin, ymax, yd, ys);
+}
+
+float arc_height(Circle c, float x) {
+  const double q = double(c.r) * c.r - (double(x) - c.xc) * (double(x) - c.xc);
+  return q < 0 ? NoValue : single(double(c.yc) - std::sqrt(q));
 }
 
 bool arc_ground_crossings(Circle c, const GroundLine& ground, int max_segments, float& x1, float& x2) {

@@ -74,6 +74,24 @@ float FRMAX(float e, const GroundLine& line, float xc, float yc, float xp, float
 void FXY_R(float& xd, float& yd, float xmin, float xmax, float ymin, float ymax, std::vector<float>& xs,
            std::vector<float>& ys);
 
+// The lower half of the circle at x; NoValue outside it.
+float arc_height(Circle c, float x);
+// The chords that draw an arc from x1 to x2: from x1 in steps of 1 m, the last ending at x2,
+// each end on the lower half of the circle. A chord whose left end lies outside the circle
+// is skipped; a right end outside it takes the centre's height.
+template <class Chord>
+void arc_chords(Circle c, float x1, float x2, Chord chord) {
+  for (int k = 0; k < 100000; ++k) {
+    const float a = static_cast<float>(double(x1) + k), b0 = static_cast<float>(double(x1) + k + 1);
+    if (!(a < x2)) break;
+    const float b = b0 < x2 ? b0 : x2;
+    const float ya = arc_height(c, a);
+    if (ya == NoValue) continue;
+    const float yb = arc_height(c, b);
+    chord(Pt{a, ya}, Pt{b, yb == NoValue ? c.yc : yb});
+  }
+}
+
 // The first two crossings of the circle with the line (segments from the first, at most
 // max_segments); false when there are fewer than two.
 bool arc_ground_crossings(Circle c, const GroundLine& ground, int max_segments, float& x1, float& x2);

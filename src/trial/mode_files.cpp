@@ -7,8 +7,10 @@
 #include "engine/model_file.h"
 #include "engine/plane_geometry.h"
 #include "engine/record_io.h"
+#include "engine/unit_scope.h"
 #include "engine/work_files.h"
 #include "platform/files.h"
+#include "screen/file_choosers.h"
 #include "screen/file_utils.h"
 #include "screen/number_text.h"
 #include "platform/window.h"
@@ -27,6 +29,26 @@ bool read_mode_model(const std::string& folder, const std::string& file, SlopeMo
   read.strata = read.strata_count();
   if (read.stratum[1].gamma_t < 4) read.unit_flag = "N";
   m = std::move(read);
+  return true;
+}
+
+bool open_mode_model(const std::string& folder, const std::string& title, std::string& file, SlopeModel& m,
+                     UnitScope& units) {
+  FSELECT02(title, folder, "SF", file);
+  if (file.empty()) {
+    Window& w = win();
+    w.print("ファイルがありません");
+    w.print("< Hit Anykey!! >");
+    w.wait_key();
+    return false;
+  }
+  show_mode_step("<1>");
+  std::string error;
+  if (!read_mode_model(folder, file, m, error)) {
+    mode_message(error);
+    return false;
+  }
+  units.apply(m.unit_flag, m.unit_selector);
   return true;
 }
 

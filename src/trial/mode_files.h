@@ -13,10 +13,18 @@
 
 namespace kov {
 
+class UnitScope;
+
 // Reads folder + file + ".SF" into m (m.name becomes the name the file holds). N is the
 // layer count plus the fill; a γt of stratum 1 below 4 means tonne-force whatever the unit
 // flag says. False with the reason (Japanese) when the file cannot be read.
 bool read_mode_model(const std::string& folder, const std::string& file, SlopeModel& m, std::string& error);
+
+// The start of a mode: the model chooser of the working folder under the title, step "<1>",
+// the model read and the mode's units set from it (restored by `units` when it ends). False
+// when no model was chosen or it cannot be read; the user has been told.
+bool open_mode_model(const std::string& folder, const std::string& title, std::string& file, SlopeModel& m,
+                     UnitScope& units);
 
 // The preview files "GRND0<s>.GR" of the strata (the top one in colour 7, the others in
 // colour 6 dotted) into slots 1..N and "WATER.GR" of a groundwater line of two or more
