@@ -1,6 +1,8 @@
 // FSELECT_ALL: marking the data files of a folder for a batch output.
 #include "editors/marked_file_list.h"
 
+#include "editors/grid_engine.h"
+
 #include <algorithm>
 
 #include "editors/grid_editors.h"
@@ -106,15 +108,25 @@ void FSELECT_ALL(const std::string& folder, const std::string& title_text, const
   s.end_flags = {0, -1, -1};
   FKeyLabels labels(13);
   const std::string title = " " + title_text + "//デ－タ一括出力   選択(Y/N) ";
+  // The grid of the three-line family, but the row keys move whole rows so that a mark
+  // stays with its file (moving the Y/N column alone would mark other models).
+  GridVariant variant;
+  variant.help_lines = 3;
+  variant.row_numbers = RowNumbers::Widening;
+  variant.whole_row_keys = true;
+  const GridTexts texts{title,
+                        {"　Yes（ Y or y ）：デ－タを出力　する　　ファイル",
+                         "　他　　　　　　 ：デ－タを出力　しない　ファイル",
+                         "  フォルダーは< " + folder_name + " >です。"},
+                        &headers,
+                        &pictures};
   for (;;) {
     w.cls();
     s.first_column = 5;
     labels[1] = "前頁";
     labels[2] = "破棄";
     labels[11] = "次頁";
-    INP_COLUM002(s, title, "　Yes（ Y or y ）：デ－タを出力　する　　ファイル",
-                 "　他　　　　　　 ：デ－タを出力　しない　ファイル", "  フォルダーは< " + folder_name + " >です。",
-                 headers, pictures, cells, labels, key);
+    run_grid(variant, s, texts, cells, labels, key);
     if (key != "F2") break;
     w.cls();
     w.color(7);

@@ -69,6 +69,15 @@ TEST_F(FileLists, MarkedFilesComeBackInListOrder) {
   EXPECT_NE(row_utf8(rw->window(), 20).find(utf("フォルダーは< DATA >です。")), std::string::npos);
 }
 
+TEST_F(FileLists, RowKeysMoveMarksWithTheirFiles) {
+  models();
+  names = {"", "B"};
+  marked({"F7", "ESC"});  // cut row 1 (A): B keeps its mark, A's row does not inherit it
+  EXPECT_EQ(count, 1);
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(names[1], "B");
+}
+
 TEST_F(FileLists, OnlyAYCountsAndF1ReturnsToo) {
   models();
   names = {"", "NOTLISTED"};
