@@ -17,8 +17,7 @@ bool is_trail_byte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F
 
 // Byte length of the first character of s.
 std::size_t first_char_len(const std::string& s) {
-  if (s.empty()) return 0;
-  return is_lead_byte(static_cast<unsigned char>(s[0])) && s.size() >= 2 ? 2 : 1;
+  return s.empty() ? 0 : cp932_char_length(s, 0);
 }
 
 // Byte length of the last character of s.
@@ -100,12 +99,17 @@ void LineEdit::typed(const std::string& k, std::string& pending) {
     }
     bytes += trail;
   }
-  // All bytes or none, so a double-byte character is never split; in overwrite mode each
-  // byte takes the place of one character after the cursor.
-  if (before.size() + after.size() + bytes.size() > limit) return;
-  before += bytes;
-  if (!insert)
-    for (std::size_t i = 0; i < bytes.size(); ++i) after.erase(0, first_char_len(after));
+  // Each byte needs room (the value shorter than the limit) and in overwrite mode takes the
+  // place of one character after the cursor; all bytes or none, so a double-byte character
+  // is never split.
+  std::string l = before, r = after;
+  for (char c : bytes) {
+    if (l.size() + r.size() >= limit) return;
+    l += c;
+    if (!insert) r.erase(0, first_char_len(r));
+  }
+  before.swap(l);
+  after.swap(r);
 }
 
 void INP_EDT(std::string& value, int& width, std::string& key) {

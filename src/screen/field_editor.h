@@ -28,7 +28,9 @@ struct LineEdit {
   bool edit_key(const KeyName& k);
   // A typed byte (not a key name): control bytes are ignored, a double quote is refused with
   // a beep, a lead byte waits for its trail byte. A byte read that does not complete the
-  // character is left in `pending` as the next key.
+  // character is left in `pending` as the next key. Each byte needs room, after the one
+  // before it took the place of a character in overwrite mode; a character is taken whole
+  // or not at all.
   void typed(const std::string& k, std::string& pending);
 };
 

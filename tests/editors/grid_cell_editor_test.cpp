@@ -141,6 +141,9 @@ TEST_F(GridCellEditor, OverwriteAfterInsReplacesOneCharacterPerTypedByte) {
   EXPECT_EQ(edit("abcd", 10, {"INS", "HELP", "xy", "RET"}).value, "xycd");
   EXPECT_EQ(edit("abcd", 10, {"INS", "HELP", "表", "RET"}).value, "表cd");
   EXPECT_EQ(edit("表ab", 10, {"INS", "HELP", "x", "RET"}).value, "xab");
+  // Room is counted byte by byte: the first byte's overwrite makes room for the second.
+  EXPECT_EQ(edit("ab", 4, {"INS", "HELP", "表", "RET"}).value, "表");
+  EXPECT_EQ(edit("abc", 4, {"INS", "HELP", "表", "RET"}).value, "abc");  // a full value takes none
   // INS again goes back to inserting.
   EXPECT_EQ(edit("ab", 10, {"INS", "INS", "HELP", "x", "RET"}).value, "xab");
 }

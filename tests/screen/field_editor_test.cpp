@@ -100,6 +100,7 @@ TEST_F(FieldEditor, EditingKeys) {
       {"xyz", 10, {"HELP", "INS", "A", "B"}, "ABz"},    // overwrite
       {"xyz", 10, {"HELP", "A", "B"}, "ABxyz"},         // insert
       {"xyz", 10, {"HELP", "INS", "表"}, "表z"},        // two bytes replace two characters
+      {"xy", 4, {"HELP", "INS", "表"}, "表"},           // room counted byte by byte as it is overwritten
       {"xyz", 10, {"HCLR", "q"}, "q"},
       {"abc", 10, {"\x03", "\x0c", "\x1a", "d"}, "abcd"},  // unnamed control bytes are no text
   };
