@@ -61,7 +61,7 @@ void run_form(int n, const FKeyEndFlags& ends, int frame, FormFieldSpec& f, cons
   COVERSCREEN();
   KEY_DEF(kind == HelpKind::PerField4 ? 2 : 1, labels);
 
-  w.locate(CoverArea == 1 ? 15 : 8, 1);
+  w.locate(CoverArea == 2 ? 8 : 15, 1);  // the large layout alone puts the title at 8
   w.show_cursor(false);
   w.color(4);
   w.print("【", PrintEnd::Semicolon);

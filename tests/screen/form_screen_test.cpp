@@ -142,7 +142,7 @@ TEST_F(FormScreen, TitleStandsAtColumn15OnlyInTheSmallLayout) {
     f.add_line("a", "&   &", "", 1, 4, 10, 4);
     std::string key;
     INP_SLM2(1, {}, 6, f, "T", "", "", "", {}, key);
-    int col = cover == 1 ? 15 : 8;
+    int col = cover == 2 ? 8 : 15;  // any layout but the large one is the small one
     EXPECT_EQ(rw.waits()[0].text(col, 1, 2), utf("【")) << cover;
     // The fields keep the positions given.
     EXPECT_EQ(rw.waits()[0].text(9, 3, 2), utf("［"));
