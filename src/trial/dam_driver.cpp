@@ -8,7 +8,6 @@
 #include "engine/work_files.h"
 #include "platform/files.h"
 #include "platform/window.h"
-#include "screen/file_choosers.h"
 #include "screen/file_utils.h"
 #include "trial/dam_calc.h"
 #include "trial/dam_forms.h"
@@ -57,24 +56,10 @@ void write_dam_files(const std::string& folder, const std::string& file, const S
 }
 
 void FS_DCALC(const std::string& folder) {
-  Window& w = win();
   std::string file;
-  FSELECT02(" ＫＯＶ－Ｆｓ(ダム湛水) for WIN  ver.1.1", folder, "SF", file);
-  if (file.empty()) {
-    w.print("ファイルがありません");
-    w.print("< Hit Anykey!! >");
-    w.wait_key();
-    return;
-  }
-  show_mode_step("<1>");
   UnitScope units;
   SlopeModel m;
-  std::string error;
-  if (!read_mode_model(folder, file, m, error)) {
-    mode_message(error);
-    return;
-  }
-  units.apply(m.unit_flag, m.unit_selector);
+  if (!open_mode_model(folder, " ＫＯＶ－Ｆｓ(ダム湛水) for WIN  ver.1.1", file, m, units)) return;
   // The cases as the work file carries them: with the uplift line spliced in where it can be.
   const std::vector<SlipCase> cases = work_file_cases(m);
 
@@ -125,7 +110,7 @@ void FS_DCALC(const std::string& folder) {
   const int conditions = run.settings.count;
   write_dam_report(folder, file, run, conditions);
 
-  w.cls();
+  win().cls();
   OutputChoices choices;
   FS_DE_IN2(folder, file, "試行ダム湛水法", "DPR", choices);
   if (choices.data_print == 2) print_dam_sheet(folder, file, run, conditions);
