@@ -35,27 +35,6 @@ std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max
 
 float degrees(float radians) { return static_cast<float>(double(radians) * 180 / kPi); }
 
-void add_fill_cut(ReportLines& out, const char* title, const FillCutShape& s) {
-  out.push_back(title);
-  out.push_back(pic("   法尻座標   X =####.#m", s.toe_x));
-  out.push_back(pic("              Y =####.#m", s.toe_y));
-  out.push_back(pic("   法 勾 配   1： ##.##", s.gradient));
-  out.push_back(pic("   １段の法高 h = ##.##m", s.step_height));
-  out.push_back(pic("   小 段 幅   W = ##.##m", s.berm_width));
-  out.push_back(pic("   法面段数   n = ####段", s.steps));
-  out.push_back("");
-}
-
-std::string shape_name(int shape) {
-  switch (shape) {
-    case shape::Straight: return "直線";
-    case shape::FrontArc: return "前円弧";
-    case shape::RearArc: return "後円弧";
-    case shape::ThreePoint: return "３円弧";
-    default: return "";
-  }
-}
-
 // Force fields that switch to one decimal when the value grows.
 std::string force4(float v) { return pic(v < 9999 ? " ####.##" : " #####.#", v); }
 std::string force6(float v) { return pic(v < 999999 ? "######.##" : "#######.#", v); }
@@ -79,6 +58,23 @@ std::string method_label(const std::string& method) {
   if (method == "Y") return "修正ヤンブー法";
   if (method == "D") return "簡便スライス フィルダム法";
   return "簡便スライス 基準水面法";
+}
+
+void add_fill_cut(ReportLines& out, const char* title, const FillCutShape& s) {
+  out.push_back(title);
+  out.push_back(pic("   法尻座標   X =####.#m", s.toe_x));
+  out.push_back(pic("              Y =####.#m", s.toe_y));
+  out.push_back(pic("   法 勾 配   1： ##.##", s.gradient));
+  out.push_back(pic("   １段の法高 h = ##.##m", s.step_height));
+  out.push_back(pic("   小 段 幅   W = ##.##m", s.berm_width));
+  out.push_back(pic("   法面段数   n = ####段", s.steps));
+  out.push_back("");
+}
+
+std::string pore_model_text(int pore_model) {
+  static const char* pore[] = {"  u × d  ( d ：スライス幅)", "  u × L  ( L ：スライスすべり面長)",
+                               "  u・ d・COSθ  ( d ：スライス幅　θ：すべり面勾配)"};
+  return pore[std::clamp(pore_model, 0, 2)];
 }
 
 ReportLines header_report_lines(const CalcWorkData& d, const std::string& method) {
@@ -108,9 +104,7 @@ ReportLines header_report_lines(const CalcWorkData& d, const std::string& method
   out.push_back(" 計　算　式 ：" + method_label(method));
   out.push_back(pic(" 地　層  数 ：### 層  ", n));
   if (method == "F") {
-    static const char* pore[] = {"  u × d  ( d ：スライス幅)", "  u × L  ( L ：スライスすべり面長)",
-                                 "  u・ d・COSθ  ( d ：スライス幅　θ：すべり面勾配)"};
-    out.push_back(std::string(" 間 隙 水 圧：") + pore[std::clamp(g.pore_model, 0, 2)]);
+    out.push_back(" 間 隙 水 圧：" + pore_model_text(g.pore_model));
   }
   out.push_back(" 土 質 定 数：");
   out.push_back(method == "D" ? "  地層     γt   γsat   Ｃ1    φ1     Ｃ2    φ2     Ｃ3    φ3"
@@ -151,6 +145,16 @@ ReportLines header_report_lines(const CalcWorkData& d, const std::string& method
   out.push_back(rule);
   out.push_back("");
   return out;
+}
+
+std::string shape_name(int shape) {
+  switch (shape) {
+    case shape::Straight: return "直線";
+    case shape::FrontArc: return "前円弧";
+    case shape::RearArc: return "後円弧";
+    case shape::ThreePoint: return "３円弧";
+    default: return "";
+  }
 }
 
 void add_case_head(ReportLines& out, int k, const SlipCase& c) {

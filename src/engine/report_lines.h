@@ -54,7 +54,15 @@ std::string method_label(const std::string& method);
 // uses it) and the normalised method.
 ReportLines header_report_lines(const CalcWorkData& d, const std::string& method);
 
+// The fill or cut block of an input report: the title, its six lines and an empty line.
+void add_fill_cut(ReportLines& lines, const char* title, const FillCutShape& s);
+// The pore pressure model's text after the heading (0 u×d, 1 u×L, 2 u·d·cosθ; others clamp).
+std::string pore_model_text(int pore_model);
+
 // ---- Case head and slice geometry table ----
+
+// "直線", "前円弧", "後円弧", "３円弧"; "" for any other shape.
+std::string shape_name(int shape);
 
 // Lines 1 to 9: the case head, the uplift line when the case has one, and the segments.
 void add_case_head(ReportLines& lines, int k, const SlipCase& c);

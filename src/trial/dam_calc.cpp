@@ -49,27 +49,6 @@ std::string read_work_files(const std::string& folder, DamRun& run, CalcWorkData
 
 // ---- Report lines ----
 
-std::string shape_name(int shape) {
-  switch (shape) {
-    case shape::Straight: return "直線";
-    case shape::FrontArc: return "前円弧";
-    case shape::RearArc: return "後円弧";
-    case shape::ThreePoint: return "３円弧";
-    default: return "";
-  }
-}
-
-void add_shape_block(ReportLines& out, const char* title, const FillCutShape& s) {
-  out.push_back(title);
-  out.push_back(pic("   法尻座標   X =####.#m", s.toe_x));
-  out.push_back(pic("              Y =####.#m", s.toe_y));
-  out.push_back(pic("   法 勾 配   1： ##.##", s.gradient));
-  out.push_back(pic("   １段の法高 h = ##.##m", s.step_height));
-  out.push_back(pic("   小 段 幅   W = ##.##m", s.berm_width));
-  out.push_back(pic("   法面段数   n = ####段", s.steps));
-  out.push_back("");
-}
-
 // The force table's rule: 46 "─", 50 for the fill-dam method.
 std::string force_rule_b(const std::string& method) { return repeat("─", method == "D" ? 50 : 46); }
 
@@ -221,9 +200,7 @@ ReportLines dam_header_lines(const CalcWorkData& d, const DamSettings& s, const 
   out.push_back("計　算　式 ：" + dam_method_text(method));
   out.push_back(pic("地　層  数 ：### 層  ", n));
   if (method == "F") {
-    static const char* pore[] = {"  u × d  ( d ：スライス幅)", "  u × L  ( L ：スライスすべり面長)",
-                                 "  u・ d・COSθ  ( d ：スライス幅　θ：すべり面勾配)"};
-    out.push_back(std::string("間 隙 水 圧：") + pore[std::clamp(g.pore_model, 0, 2)]);
+    out.push_back("間 隙 水 圧：" + pore_model_text(g.pore_model));
   }
   out.push_back("土 質 定 数：");
   out.push_back(method == "D" ? "    地層    γt   γsat   Ｃ1   φ1    Ｃ2   φ2    Ｃ3   φ3  "
@@ -236,8 +213,8 @@ ReportLines dam_header_lines(const CalcWorkData& d, const DamSettings& s, const 
     out.push_back(line);
   }
   out.push_back("");
-  if (g.fill_switch == 1) add_shape_block(out, "盛土デ－タ ：", g.fill);
-  if (g.cut_switch == 1) add_shape_block(out, "切土デ－タ ：", g.cut);
+  if (g.fill_switch == 1) add_fill_cut(out, "盛土デ－タ ：", g.fill);
+  if (g.cut_switch == 1) add_fill_cut(out, "切土デ－タ ：", g.cut);
   out.push_back("座標デ－タ ：");
   std::string heading = " NO．";
   for (int st = 1; st <= n; ++st) heading += pic(" (##) X ─── Y   ", st);
