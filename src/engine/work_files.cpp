@@ -124,9 +124,36 @@ void read_file2(int ch, CalcWorkData& d) {
   d.water = read_points(ch);
 }
 
-void read_file3(int ch, CalcWorkData& d) {
+void read_file3(int ch, int cases, CalcWorkData& d) {
   d.cases.clear();
-  for (int i = 0; i < d.general.cases; ++i) d.cases.push_back(read_case(ch, kMaxWorkSegments));
+  for (int i = 0; i < cases; ++i) d.cases.push_back(read_case(ch, kMaxWorkSegments));
+}
+
+// Reads the first `files` of the three; FSBAK.$$3 with `cases` cases, or as many as
+// FSBAK.$$1 counts when negative.
+WorkFilesResult read_work_files(const std::string& folder, CalcWorkData& d, int files, int cases) {
+  WorkFilesResult r;
+  CalcWorkData data;
+  const char* names[] = {kWorkFile1, kWorkFile2, kWorkFile3};
+  for (int f = 0; f < files; ++f) {
+    ChannelGuard g;
+    try {
+      g.number = free_file_number();
+      open_file(folder + names[f], g.number, FileMode::Input);
+      if (f == 0) read_file1(g.number, data.general);
+      if (f == 1) read_file2(g.number, data);
+      if (f == 2) read_file3(g.number, cases < 0 ? data.general.cases : cases, data);
+    } catch (const KovError& e) {
+      r.error = std::string("計算用ファイル ") + names[f] + " が読めません（" + reason_of(e) + "）。";
+      return r;
+    } catch (const BadFile& e) {
+      r.error = std::string("計算用ファイル ") + names[f] + " が読めません（" + e.reason + "）。";
+      return r;
+    }
+  }
+  d = std::move(data);
+  r.ok = true;
+  return r;
 }
 
 }  // namespace
@@ -176,28 +203,15 @@ WorkFilesResult write_calc_work_files(const std::string& folder, const SlopeMode
 }
 
 WorkFilesResult read_calc_work_files(const std::string& folder, CalcWorkData& d) {
-  WorkFilesResult r;
-  CalcWorkData data;
-  const char* names[] = {kWorkFile1, kWorkFile2, kWorkFile3};
-  for (int f = 0; f < 3; ++f) {
-    ChannelGuard g;
-    try {
-      g.number = free_file_number();
-      open_file(folder + names[f], g.number, FileMode::Input);
-      if (f == 0) read_file1(g.number, data.general);
-      if (f == 1) read_file2(g.number, data);
-      if (f == 2) read_file3(g.number, data);
-    } catch (const KovError& e) {
-      r.error = std::string("計算用ファイル ") + names[f] + " が読めません（" + reason_of(e) + "）。";
-      return r;
-    } catch (const BadFile& e) {
-      r.error = std::string("計算用ファイル ") + names[f] + " が読めません（" + e.reason + "）。";
-      return r;
-    }
-  }
-  d = std::move(data);
-  r.ok = true;
-  return r;
+  return read_work_files(folder, d, 3, -1);
+}
+
+WorkFilesResult read_calc_work_files(const std::string& folder, CalcWorkData& d, int cases) {
+  return read_work_files(folder, d, 3, std::max(cases, 0));
+}
+
+WorkFilesResult read_calc_model_files(const std::string& folder, CalcWorkData& d) {
+  return read_work_files(folder, d, 2, 0);
 }
 
 void apply_water_substitute(CalcWorkData& d) {

@@ -63,6 +63,11 @@ struct CalcWorkData {
 // Reads the three files. A missing, truncated or foreign file gives ok = false with the
 // error; nothing is read past a capacity (6 strata, 600 points, 10 cases, 21 segments).
 WorkFilesResult read_calc_work_files(const std::string& folder, CalcWorkData& d);
+// The same with `cases` cases read from FSBAK.$$3 whatever FSBAK.$$1 counts: a mode that
+// hands over only the chosen case writes one.
+WorkFilesResult read_calc_work_files(const std::string& folder, CalcWorkData& d, int cases);
+// FSBAK.$$1 and FSBAK.$$2 alone (no cases).
+WorkFilesResult read_calc_model_files(const std::string& folder, CalcWorkData& d);
 
 // Replaces a groundwater line of at most one point, or one flagged so, by the flat line
 // y = -9 from the first to the last x of the top stratum's line.

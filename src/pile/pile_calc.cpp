@@ -6,15 +6,11 @@
 #include "engine/calc_run.h"
 #include "engine/case_calc.h"
 #include "engine/progress_view.h"
-#include "engine/record_io.h"
-#include "platform/files.h"
 #include "platform/window.h"
 #include "plot/plot.h"
 #include "screen/number_text.h"
 
 namespace kov {
-
-using namespace record_io;
 
 namespace {
 
@@ -25,45 +21,6 @@ std::vector<std::string> invalid_arc_message(int shape) {
                       : shape == shape::RearArc ? "前の直線に接する円弧が間違っています！"
                                                 : "３点円弧が間違っています！";
   return {first, "データをもう一度確認して下さい。"};
-}
-
-void read_general(int ch, WorkGeneral& g) {
-  g.name = read_text_field(ch);
-  g.comment = read_text_field(ch);
-  for (float* v : {&g.xmax, &g.ymax, &g.xmin, &g.ymin}) *v = read_single_field(ch);
-  g.cases = read_int_field(ch);
-  g.pore_model = read_int_field(ch);
-  g.slice_interval = read_single_field(ch);
-  g.residual_cond2 = read_int_field(ch);
-  for (std::string* t : {&g.formula, &g.hwl, &g.lwl, &g.residual_ratio, &g.seismic_flag, &g.seismic_coef})
-    *t = read_text_field(ch);
-  read_text_field(ch);
-  read_text_field(ch);
-  g.residual_cond1 = read_int_field(ch);
-  g.first_stratum = read_int_field(ch);
-  g.strata = read_count(ch, 1, kMaxStrata, "地層数");
-  if (g.residual_cond1 < 0 || g.residual_cond1 > g.strata) throw BadFile{"残留条件が範囲外です"};
-  read_single_field(ch);
-  g.water_flag = read_int_field(ch);
-  for (float* v : {&g.calc_range, &g.carried1, &g.carried2}) *v = read_single_field(ch);
-  read_single_field(ch);
-  g.fill_switch = read_int_field(ch);
-  g.cut_switch = read_int_field(ch);
-  g.fill = read_shape(ch);
-  g.cut = read_shape(ch);
-}
-
-void read_strata(int ch, CalcWorkData& d) {
-  for (int s = 1; s <= d.general.strata; ++s) {
-    WorkStratum& st = d.strata[s];
-    for (float* v : {&st.w1, &st.w2, &st.w3}) *v = read_single_field(ch);
-    for (int k = 1; k <= kMaxStrengthSets; ++k) {
-      st.c[k] = read_single_field(ch);
-      st.phi[k] = read_single_field(ch);
-    }
-  }
-  for (int s = 1; s <= d.general.strata; ++s) d.strata[s].line = read_points(ch);
-  d.water = read_points(ch);
 }
 
 // Follows the slicer: running sums at each accepted slice, the boundary values of the
@@ -127,28 +84,7 @@ void PileBoundaries::reset() {
 }
 
 WorkFilesResult read_pile_work_files(const std::string& folder, CalcWorkData& d) {
-  WorkFilesResult r;
-  CalcWorkData data;
-  const char* names[] = {kWorkFile1, kWorkFile2, kWorkFile3};
-  for (int f = 0; f < 3; ++f) {
-    ChannelGuard g;
-    try {
-      g.number = free_file_number();
-      open_file(folder + names[f], g.number, FileMode::Input);
-      if (f == 0) read_general(g.number, data.general);
-      if (f == 1) read_strata(g.number, data);
-      if (f == 2) data.cases = {read_case(g.number, kMaxWorkSegments)};
-    } catch (const KovError& e) {
-      r.error = std::string("計算用ファイル ") + names[f] + " が読めません（" + reason_of(e) + "）。";
-      return r;
-    } catch (const BadFile& e) {
-      r.error = std::string("計算用ファイル ") + names[f] + " が読めません（" + e.reason + "）。";
-      return r;
-    }
-  }
-  d = std::move(data);
-  r.ok = true;
-  return r;
+  return read_calc_work_files(folder, d, 1);
 }
 
 PileCalcResult pile_case_calc(CalcWorkData d, const std::string& method, PileBoundaries& b, PileSums sums,

@@ -170,75 +170,35 @@ std::vector<Pt> points_of(const Polyline& l) {
   return out;
 }
 
-void read_general(const std::string& path, ModeWorkData& d) {
-  using namespace record_io;
-  ChannelGuard g;
-  g.number = free_file_number();
-  open_file(path, g.number, FileMode::Input);
-  const int ch = g.number;
-  read_text_field(ch);  // name and comment: a mode takes those of its own settings
-  read_text_field(ch);
-  d.xmax = read_single_field(ch);
-  d.ymax = read_single_field(ch);
-  d.xmin = read_single_field(ch);
-  d.ymin = read_single_field(ch);
-  d.cases = read_int_field(ch);
-  d.pore_model = read_int_field(ch);
-  d.slice_interval = read_single_field(ch);
-  d.residual2 = read_int_field(ch);
-  d.formula = read_text_field(ch);
-  d.hwl = read_text_field(ch);
-  d.lwl = read_text_field(ch);
-  d.mu = read_text_field(ch);
-  d.seismic_flag = read_text_field(ch);
-  d.k = read_text_field(ch);
-  read_text_field(ch);
-  read_text_field(ch);
-  d.residual1 = read_int_field(ch);
-  read_int_field(ch);  // first stratum
-  d.strata = read_count(ch, 1, kMaxStrata, "地層数");
-  if (d.residual1 < 0 || d.residual1 > d.strata) throw BadFile{"残留条件が範囲外です"};
-  read_single_field(ch);
-  d.water_flag = read_int_field(ch);
-  for (int k = 0; k < 4; ++k) read_single_field(ch);
-  d.fill_switch = read_int_field(ch);
-}
-
-void read_section(const std::string& path, bool fill_dam, ModeWorkData& d) {
-  using namespace record_io;
-  ChannelGuard g;
-  g.number = free_file_number();
-  open_file(path, g.number, FileMode::Input);
-  const int ch = g.number;
-  for (int s = 1; s <= d.strata; ++s) {
-    const float w1 = read_single_field(ch), w2 = read_single_field(ch), w3 = read_single_field(ch);
-    d.gamma_t[s] = w1;
-    d.gamma_below[s] = fill_dam ? w3 : w2;
-    for (int k = 1; k <= 3; ++k) {
-      d.c[k][s] = read_single_field(ch);
-      d.phi[k][s] = read_single_field(ch);
-    }
-  }
-  for (int s = 1; s <= d.strata; ++s) d.lines[s] = points_of(read_points(ch));
-  d.water = points_of(read_points(ch));
-}
-
 }  // namespace
 
 bool read_mode_work_files(const std::string& folder, bool fill_dam, ModeWorkData& d, std::string& error) {
-  ModeWorkData read;
-  const char* file = kWorkFile1;
-  try {
-    read_general(folder + kWorkFile1, read);
-    file = kWorkFile2;
-    read_section(folder + kWorkFile2, fill_dam, read);
-  } catch (const KovError& e) {
-    error = std::string("計算用ファイル ") + file + " が読めません（" + record_io::reason_of(e) + "）。";
-    return false;
-  } catch (const record_io::BadFile& e) {
-    error = std::string("計算用ファイル ") + file + " が読めません（" + e.reason + "）。";
+  CalcWorkData w;
+  const WorkFilesResult r = read_calc_model_files(folder, w);
+  if (!r.ok) {
+    error = r.error;
     return false;
   }
+  // Name and comment stay out: a mode takes those of its own settings.
+  const WorkGeneral& g = w.general;
+  ModeWorkData read;
+  read.xmax = g.xmax, read.ymax = g.ymax, read.xmin = g.xmin, read.ymin = g.ymin;
+  read.cases = g.cases, read.pore_model = g.pore_model, read.slice_interval = g.slice_interval;
+  read.residual2 = g.residual_cond2, read.residual1 = g.residual_cond1;
+  read.formula = g.formula, read.hwl = g.hwl, read.lwl = g.lwl, read.mu = g.residual_ratio;
+  read.seismic_flag = g.seismic_flag, read.k = g.seismic_coef;
+  read.strata = g.strata, read.water_flag = g.water_flag, read.fill_switch = g.fill_switch;
+  for (int s = 1; s <= g.strata; ++s) {
+    const WorkStratum& st = w.strata[s];
+    read.gamma_t[s] = st.w1;
+    read.gamma_below[s] = fill_dam ? st.w3 : st.w2;
+    for (int k = 1; k <= kMaxStrengthSets; ++k) {
+      read.c[k][s] = st.c[k];
+      read.phi[k][s] = st.phi[k];
+    }
+    read.lines[s] = points_of(st.line);
+  }
+  read.water = points_of(w.water);
   d = std::move(read);
   return true;
 }
