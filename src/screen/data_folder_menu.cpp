@@ -204,4 +204,15 @@ void delete_data_folder() {
   }
 }
 
+void data_folder_action() {
+  int action = 0;
+  DRIVEMENU(action);
+  if (action == 1) {
+    std::string made;
+    ADDFO(made);
+  } else if (action == 2) {
+    delete_data_folder();
+  }
+}
+
 }  // namespace kov

@@ -22,6 +22,9 @@ void DFILE_INP(const std::string& folder, std::vector<std::string>& names, int& 
 // not offered.
 void delete_data_folder();
 
+// DRIVEMENU and its action: 1 makes a folder (ADDFO), 2 deletes one, 3 goes back.
+void data_folder_action();
+
 // A message on a cleared window followed by "[Hit Enter key]" in colour 2; waits for a key.
 void show_notice(const std::string& message, int color = 6, int blank_lines = 1);
 

@@ -33,17 +33,9 @@ void OPTION_PASSINP(const std::string& terms_document) {
   int choice = 0;
   OPT_SELMENU00(choice);
   switch (choice) {
-    case 1: {
-      int action = 0;
-      DRIVEMENU(action);
-      if (action == 1) {
-        std::string made;
-        ADDFO(made);
-      } else if (action == 2) {
-        delete_data_folder();
-      }
+    case 1:
+      data_folder_action();
       break;
-    }
     case 2:
       VIEW00("", terms_document);
       break;

@@ -81,17 +81,9 @@ void guidance(const std::string& program_folder) {
     case 4:
       show_document(program_folder, "Adress.DOC");
       break;
-    case 5: {
-      int action = 0;
-      DRIVEMENU(action);
-      if (action == 1) {
-        std::string made;
-        ADDFO(made);
-      } else if (action == 2) {
-        delete_data_folder();
-      }
+    case 5:
+      data_folder_action();
       break;
-    }
     case 6: {
       std::string state;
       SIDIM_INP(SiFlag, SiFactorSel, state);
