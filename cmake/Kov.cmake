@@ -55,3 +55,34 @@ function(kov_tests folder)
     PROPERTIES LABELS ${folder} TIMEOUT ${A_TIMEOUT}
                ENVIRONMENT "KOV_SOURCE_DIR=${PROJECT_SOURCE_DIR};KOV_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
+
+# kov_qt_tests(<folder> DEPS <libs...> [ENVIRONMENT <var=value>...]): with KOV_WITH_QT, a
+# second GoogleTest program test_<folder>_qt from tests/<folder>/qt/*.cpp linked with the Qt
+# platform; every test carries the folder's label and a timeout, as with kov_tests.
+function(kov_qt_tests folder)
+  if(NOT KOV_WITH_QT)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "TIMEOUT" "DEPS;ENVIRONMENT" ${ARGN})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 120)
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/qt/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  set(target test_${folder}_qt)
+  add_executable(${target} ${srcs})
+  target_compile_options(${target} PRIVATE ${KOV_COMMON_FLAGS})
+  target_link_libraries(${target} PRIVATE kov_test_support ${A_DEPS} kov_platform_qt GTest::gtest GTest::gmock
+                                          GTest::gtest_main)
+  set(env "KOV_SOURCE_DIR=${PROJECT_SOURCE_DIR};KOV_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  foreach(e IN LISTS A_ENVIRONMENT)
+    string(APPEND env ";${e}")
+  endforeach()
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS ${folder} TIMEOUT ${A_TIMEOUT}
+               ENVIRONMENT "${env}")
+endfunction()
