@@ -1,5 +1,5 @@
-// The table of entry procedures that the lower subsystems' menus call upward; a slot left
-// empty tells the user that its function is not available yet.
+// The tables of entry procedures that the lower subsystems' menus call upward: the program
+// fills every slot at start.
 #include "app/program.h"
 #include "engine/units.h"
 #include "pile/pile_mode.h"
@@ -24,8 +24,6 @@ void install_entries() {
   workflow_entries().trial_arc = FS_ECALC;
   workflow_entries().pile_position = FS_PCALC;
   workflow_entries().dam_water_level = FS_DCALC;
-  // Filled as the analyses land: in workflow_entries() the trial
-  // dam water level, the trial arcs and the pile position.
 }
 
 }  // namespace kov
