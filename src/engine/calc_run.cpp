@@ -20,13 +20,6 @@ float value_of(const std::string& text) { return static_cast<float>(text_value(t
 
 LineTable line_table(const Polyline& l) { return LineTable(l.points()); }
 
-std::vector<std::string> invalid_arc_message(int shape) {
-  const char* first = shape == shape::FrontArc  ? "後ろの直線に接する円弧が間違っています！"
-                      : shape == shape::RearArc ? "前の直線に接する円弧が間違っています！"
-                                                : "３点円弧が間違っています！";
-  return {first, "データをもう一度確認して下さい。"};
-}
-
 // Everything the run does for one case: the report rows and the drawing of each slice as
 // the slicer accepts it, then the summary, the results and the screen's result line.
 class CaseRun : public CaseObserver {
@@ -330,6 +323,13 @@ bool FS_MAIN_CALC(const std::string& folder, int hard_copy_offer, CalcReport& re
   if (hard_copy_offer == 1) offer_hard_copy();
   P_CLOSE();
   return true;
+}
+
+std::vector<std::string> invalid_arc_message(int shape) {
+  const char* first = shape == shape::FrontArc  ? "後ろの直線に接する円弧が間違っています！"
+                      : shape == shape::RearArc ? "前の直線に接する円弧が間違っています！"
+                                                : "３点円弧が間違っています！";
+  return {first, "データをもう一度確認して下さい。"};
 }
 
 }  // namespace kov

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/case_calc.h"
 #include "engine/report_lines.h"
@@ -21,6 +22,9 @@ inline float BackCalcTargetFs = 0;
 // (an invalid arc, no slip mass data, too many slices) shows its message, carries it in
 // its report lines and case_errors, and the other cases still run.
 bool FS_MAIN_CALC(const std::string& folder, int hard_copy_offer, CalcReport& report);
+
+// The two message lines of a slip case whose arc of the given shape code cannot be formed.
+std::vector<std::string> invalid_arc_message(int shape);
 
 // The run's view of the work files: the normalised method, the strata with the unit weight
 // below the water the method takes, and the groundwater line as read (apply the

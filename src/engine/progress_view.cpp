@@ -15,14 +15,6 @@ constexpr int kMaxGridLines = 1000;
 
 float single(double v) { return static_cast<float>(v); }
 
-void print_in(int col, int row, const std::string& text, int colour) {
-  Window& w = win();
-  int fg = w.text_color(), bg = w.background();
-  w.color(colour);
-  w.print_at(col, row, text);
-  w.color(fg, bg);
-}
-
 }  // namespace
 
 SectionWindow fit_progress_view(float xmin, float ymin, float& xmax, float& ymax) {
@@ -101,7 +93,7 @@ void show_progress_message(int index, const std::string& text) {
   float px = 0, py = 0;
   P_TODIS(kProgressBox.sx1, kProgressBox.sy1, px, py);
   int row = static_cast<int>(py) / w.cell_height() + 1 + index;
-  print_in(1, std::min(row, w.rows() - 1), text, 2);
+  progress_print(1, std::min(row, w.rows() - 1), text, 2);
 }
 
 void progress_pump() {
@@ -112,7 +104,7 @@ void progress_pump() {
 
 bool offer_hard_copy() {
   Window& w = win();
-  print_in(66, 20, "ハードコピー（Y/N）", 7);
+  progress_print(66, 20, "ハードコピー（Y/N）", 7);
   for (;;) {
     const std::string k = w.wait_key();
     if (k == "N" || k == "n") return false;
@@ -122,6 +114,14 @@ bool offer_hard_copy() {
       return true;
     }
   }
+}
+
+void progress_print(int col, int row, const std::string& text, int colour) {
+  Window& w = win();
+  const int fg = w.text_color(), bg = w.background();
+  w.color(colour);
+  w.print_at(col, row, text);
+  w.color(fg, bg);
 }
 
 }  // namespace kov

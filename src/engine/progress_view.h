@@ -52,6 +52,8 @@ void draw_progress_slice(const SectionWindow& v, const SliceDrawing& s);
 // Status texts of row 4: a step text at column 1, the slice count at column 22.
 void show_progress_step(const std::string& text);
 void show_slice_count(int n);
+// Prints a text at a cell in a colour and puts the caller's colours back.
+void progress_print(int col, int row, const std::string& text, int colour);
 // Blanks `width` columns of a row from a column.
 void blank_progress_row(int col, int row, int width);
 

@@ -16,13 +16,6 @@ namespace {
 
 float single(double v) { return static_cast<float>(v); }
 
-std::vector<std::string> invalid_arc_message(int shape) {
-  const char* first = shape == shape::FrontArc  ? "後ろの直線に接する円弧が間違っています！"
-                      : shape == shape::RearArc ? "前の直線に接する円弧が間違っています！"
-                                                : "３点円弧が間違っています！";
-  return {first, "データをもう一度確認して下さい。"};
-}
-
 // Follows the slicer: running sums at each accepted slice, the boundary values of the
 // mode, the slice's base drawn on the screen.
 class BoundaryWalk : public CaseObserver {

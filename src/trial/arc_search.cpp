@@ -40,14 +40,6 @@ std::string rule35() {
   return r;
 }
 
-void print_in(int col, int row, const std::string& text, int colour) {
-  Window& w = win();
-  const int fg = w.text_color(), bg = w.background();
-  w.color(colour);
-  w.print_at(col, row, text);
-  w.color(fg, bg);
-}
-
 // What the search reads: the work files and its settings, with the texts' values.
 struct SearchInput : ModeWorkData {
   TrialArcSettings set;
@@ -146,7 +138,7 @@ ArcResult Search::slice_arc(Circle c, bool draw) {
   const GroundLine& ground = in_.lines[N_];
   const float d = in_.set.d;
   ++out_.arcs;
-  print_in(1, 3, "*..SLICECALC                        ", 7);
+  progress_print(1, 3, "*..SLICECALC                        ", 7);
   if (ground.empty()) return res;
   const float x0 = single(double(c.xc) - c.r) > ground.front().x ? single(double(c.xc) - c.r) : ground.front().x;
   // An exit this close to the start is a false exit: the slicing starts afresh.
@@ -415,7 +407,7 @@ void Search::completion() {
   if (!found_) {
     // Nothing to store: the optimum slots stay 0, so the graph draws no optimum.
     add_result(" 安全率が正となる円弧がありません。円弧中心の範囲とネバーラインを確認して下さい。");
-    print_in(70, 2, "安全率が正となる円弧がありません", 7);
+    progress_print(70, 2, "安全率が正となる円弧がありません", 7);
     show_progress_message(0, "安全率が正となる円弧がありません。円弧中心の範囲とネバーラインを確認して下さい。");
     out_.found = false;
     return;
@@ -613,8 +605,8 @@ TrialArcOutcome FS_MAIN_ECALC(const std::string& folder, ReportLines& header, Re
   TrialArcOutcome out;
   Window& w = win();
   w.cls();
-  print_in(40, 0, "【 計　算　中 】", 6);
-  print_in(1, 0, "1..INPUT DATA               ", 7);
+  progress_print(40, 0, "【 計　算　中 】", 6);
+  progress_print(1, 0, "1..INPUT DATA               ", 7);
   SearchInput in;
   try {
     in.set = read_trial_arc_settings(folder + kTrialArcWorkFile);

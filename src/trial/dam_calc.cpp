@@ -58,14 +58,6 @@ std::string force_heading_b(const std::string& method) {
                         : "      Te      Ne       R       Pi       Ru");
 }
 
-void print_in(int col, int row, const std::string& text, int colour) {
-  Window& w = win();
-  const int fg = w.text_color(), bg = w.background();
-  w.color(colour);
-  w.print_at(col, row, text);
-  w.color(fg, bg);
-}
-
 // Clears the screen and shows a message that ends the run, then waits for a key.
 void stop_with(const std::vector<std::string>& lines) {
   Window& w = win();
@@ -155,13 +147,6 @@ void ConditionRun::slice(const SliceView& v) {
   progress_pump();
 }
 
-std::vector<std::string> invalid_arc_message(int shape) {
-  const char* first = shape == shape::FrontArc  ? "後ろの直線に接する円弧が間違っています！"
-                      : shape == shape::RearArc ? "前の直線に接する円弧が間違っています！"
-                                                : "３点円弧が間違っています！";
-  return {first, "データをもう一度確認して下さい。"};
-}
-
 }  // namespace
 
 std::string dam_method_text(const std::string& method) {
@@ -244,8 +229,8 @@ bool FS_MAIN_DCALC(const std::string& folder, DamRun& run) {
   run.error = read_work_files(folder, run, d);
   const DamSettings& set = run.settings;
   run.method = set.method == "F" ? "F" : "D";
-  print_in(40, 0, "【 計　算　中 】", 6);
-  print_in(1, 0, "1..INPUT DATA               ", 7);
+  progress_print(40, 0, "【 計　算　中 】", 6);
+  progress_print(1, 0, "1..INPUT DATA               ", 7);
   if (!run.error.empty()) {
     stop_with({run.error});
     return false;
@@ -329,10 +314,10 @@ bool FS_MAIN_DCALC(const std::string& folder, DamRun& run) {
     }
 
     blank_progress_row(0, 4, 62);
-    print_in(70, 2, "    【 計 算 結 果 】", 7);
-    print_in(70, 3, " NO.   Fs      Pr           ", 7);
-    print_in(70, 4, repeat("─", 14), 7);
-    print_in(70, c + 4, pic("(##)", c), 7);
+    progress_print(70, 2, "    【 計 算 結 果 】", 7);
+    progress_print(70, 3, " NO.   Fs      Pr           ", 7);
+    progress_print(70, 4, repeat("─", 14), 7);
+    progress_print(70, c + 4, pic("(##)", c), 7);
 
     const FsResult& r = o.fd;
     const CaseLoads& loads = cc.loads;
@@ -356,12 +341,12 @@ bool FS_MAIN_DCALC(const std::string& folder, DamRun& run) {
     force.insert(force.end(), summary.end() - 5, summary.end());
     geo.push_back(geometry_rule(model.strata));
     run.results[c] = {r.Fs, r.Pr, loads.PFs};
-    print_in(75, c + 4, format_using("##.### (Pr=######.##)", {r.Fs, r.Pr}), 7);
+    progress_print(75, c + 4, format_using("##.### (Pr=######.##)", {r.Fs, r.Pr}), 7);
   }
 
   blank_progress_row(0, 4, 62);
   blank_progress_row(0, 4, 62);
-  print_in(66, 22, "ハードコピー（Y/N）", 7);
+  progress_print(66, 22, "ハードコピー（Y/N）", 7);
   for (;;) {
     const std::string k = w.wait_key();
     if (k == "N" || k == "n") break;
