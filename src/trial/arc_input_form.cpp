@@ -88,7 +88,7 @@ void FS_ENK_IN(const std::string& folder, const PreviewFiles& previews, const st
     std::string value;
     std::array<std::string, 3> help;
   };
-  const Field spec[12] = {
+  const Field row_def[12] = {
       {"計算条件1", "####  ", mode_field(code),
        {"求めたい結果 と 計算式　を番号で選んで下さい", "(1)最小安全率(基準水面法)  (2)最小安全率（フィルダム法）",
         "(3)最大抑止力(基準水面法)  (4)最大抑止力（フィルダム法）"}},
@@ -112,8 +112,8 @@ void FS_ENK_IN(const std::string& folder, const PreviewFiles& previews, const st
   };
   FormFieldSpec fields;
   for (int i = 0; i < 12; ++i) {
-    const int k = fields.add_line(spec[i].label, spec[i].picture, spec[i].value, 0, 0, 0, 0);
-    for (int h = 0; h < 3; ++h) fields.help[k][h + 1] = spec[i].help[h];
+    const int k = fields.add_line(row_def[i].label, row_def[i].picture, row_def[i].value, 0, 0, 0, 0);
+    for (int h = 0; h < 3; ++h) fields.help[k][h + 1] = row_def[i].help[h];
   }
   const std::string title = std::string(" 多層地盤安定計算 // ") + " 試行円弧計算デ－タ入力" + " // ";
   for (;;) {
