@@ -7,7 +7,8 @@
 // text column, any other a number column as wide as the picture. The caller sets labels 1,
 // 2 and 11; the editor writes 3 to 10.
 // An entry whose value reaches its column's limit (INP_FORMXX) is refused with a beep and
-// the cell asked again; a cell only passed over keeps its value.
+// the cell asked again, the last help line saying why; a cell only passed over keeps its
+// value. F2, when it ends the editor, ends it even then, and the refused entry is dropped.
 #pragma once
 
 #include <string>

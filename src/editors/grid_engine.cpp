@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kMaxColumns = 19;
 constexpr int kWideRowCount = 10000;  // from here on row numbers take five digits
+constexpr const char* kTooWide = "桁数を超える値です。訂正するか HCLR で消去して下さい。";
 
 std::string without_leading_blanks(const std::string& s) {
   std::size_t i = s.find_first_not_of(' ');
@@ -142,18 +143,27 @@ class Grid {
         key = wait_key_name();
       }
 
-      if (typed == offered_cut) {
-        Kind::keep(cells_(R_, C_));  // only passed over: nothing is cut
-      } else if ((Kind::kNumbersOnly || !col.text) && std::fabs(text_value(typed)) >= col.limit) {
-        win().beep();  // too wide for the column: asked again
+      const bool too_wide =
+          typed != offered_cut && (Kind::kNumbersOnly || !col.text) && std::fabs(text_value(typed)) >= col.limit;
+      // Too wide for the column: asked again, and the help line says why. Only F2 (discard,
+      // when it ends the editor) gets through; the entry is then dropped.
+      if (too_wide && !(key == "F2" && end_flag(2) == -1)) {
+        win().beep();
+        tell_too_wide(true);
         reasked = typed;
         reasking = true;
         continue;
-      } else {
-        cells_(R_, C_) = Kind::entered(typed);
       }
+      tell_too_wide(false);
       reasking = false;
-      if (h_.stored) h_.stored(R_, C_);
+      if (!too_wide) {
+        if (typed == offered_cut) {
+          Kind::keep(cells_(R_, C_));  // only passed over: nothing is cut
+        } else {
+          cells_(R_, C_) = Kind::entered(typed);
+        }
+        if (h_.stored) h_.stored(R_, C_);
+      }
 
       if (h_.on_key) {
         GridKeyAction a = h_.on_key(key);
@@ -231,6 +241,7 @@ class Grid {
     const int first_help_row = 21 - v_.help_lines;
     for (int i = 0; i < v_.help_lines && i < static_cast<int>(t_.help.size()); ++i)
       if (!t_.help[i].empty()) put(19, first_help_row + i, t_.help[i]);
+    told_ = false;
 
     if (s_.page_rows > rows_) s_.page_rows = rows_;
     if (s_.page_rows < 1) s_.page_rows = 1;
@@ -257,6 +268,18 @@ class Grid {
     R_ = 1;
     q_ = 1;
     C_ = s_.first_column;
+  }
+
+  // The last help line gives way to the reason of a refused entry, and comes back after it.
+  void tell_too_wide(bool on) {
+    if (on == told_) return;
+    told_ = on;
+    Window& w = win();
+    const int last = v_.help_lines - 1;
+    const std::string help = last < static_cast<int>(t_.help.size()) ? t_.help[last] : std::string();
+    put(19, 20, std::string(std::max(help.size(), std::string(kTooWide).size()), ' '));
+    w.color(on ? 6 : 7);
+    put(19, 20, on ? std::string(kTooWide) : help);
   }
 
   void draw_frame(int right_col) {
@@ -405,6 +428,7 @@ class Grid {
   int W_ = 8, H_ = 18;
   int p_ = 1, page_step_ = 0;
   bool highlight_ = false;
+  bool told_ = false;  // the help line tells why the entry was refused
   std::vector<Column> cols_;
   std::vector<T> column_buffer_, row_buffer_;
   int R_ = 1, C_ = 1, q_ = 1;

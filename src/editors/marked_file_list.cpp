@@ -136,13 +136,19 @@ void FSELECT_ALL(const std::string& folder, const std::string& title_text, const
     if (reply == "Y" || reply == "y") return;
   }
 
-  int k = 0;
-  for (int i = 1; i <= found; ++i) {
-    if (!marked(cells(i, 5))) continue;
-    ++k;
-    if (static_cast<int>(names.size()) <= k) names.resize(k + 1);
-    names[k] = cells(i, 1);
+  // The row keys move whole rows, so a file can stand on any row, or on two: the marked
+  // rows with a name, in screen order, each name once.
+  std::vector<int> rows;
+  std::vector<std::string> seen;
+  for (int i = 1; i <= cells.rows(); ++i) {
+    const std::string name = trim_blanks(cells(i, 1));
+    if (!marked(cells(i, 5)) || name.empty() || std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
+    seen.push_back(name);
+    rows.push_back(i);
   }
+  const int k = static_cast<int>(rows.size());
+  if (k > 0 && static_cast<int>(names.size()) <= k) names.resize(k + 1);
+  for (int j = 1; j <= k; ++j) names[j] = cells(rows[j - 1], 1);
   count = static_cast<int16_t>(k);
 }
 

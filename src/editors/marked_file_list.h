@@ -14,11 +14,11 @@ inline constexpr int kMaxListedFiles = 1000;
 
 // folder: ends in "\". title_text: shown before "//デ－タ一括出力   選択(Y/N) ".
 // extension: without its point. names: in, elements 1.. name the files marked at the start;
-// out, elements 1..count the marked files in list order (later elements keep their
-// contents; the vector grows when needed). count and names stay as passed when no file is
-// found (key "NO FILE") or when the user abandons the list (key "F2"); otherwise key is the
-// grid's ending key, "F1" or "ESC". A folder with more than 1000 such files lists the first
-// 1000 after a message.
+// out, elements 1..count the files of the marked rows in screen order, each once (later
+// elements keep their contents; the vector grows when needed). count and names stay as
+// passed when no file is found (key "NO FILE") or when the user abandons the list (key
+// "F2"); otherwise key is the grid's ending key, "F1" or "ESC". A folder with more than
+// 1000 such files lists the first 1000 after a message.
 void FSELECT_ALL(const std::string& folder, const std::string& title_text, const std::string& extension,
                  int16_t& count, std::vector<std::string>& names, KeyName& key);
 

@@ -251,9 +251,13 @@ void FS_INP_PR3(const std::string& folder, const std::string& caption, std::vect
     const std::string reply = w.input_line("   本当に破棄してもよいですか？ [ Y / N ] ==>");
     if (reply == "Y" || reply == "y") return;
   }
+  // Rows move whole, so a model can stand on two rows: each is chosen once, at its first.
   names.clear();
-  for (int r = 1; r <= cells.rows() && static_cast<int>(names.size()) < kMaxBatchModels; ++r)
-    if (marked(cells(r, 5)) && !trim_blanks(cells(r, 1)).empty()) names.push_back(trim_blanks(cells(r, 1)));
+  for (int r = 1; r <= cells.rows() && static_cast<int>(names.size()) < kMaxBatchModels; ++r) {
+    const std::string name = trim_blanks(cells(r, 1));
+    if (marked(cells(r, 5)) && !name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+      names.push_back(name);
+  }
 }
 
 std::vector<BatchSkip> run_batch(ModelVisit& v, int kind, const std::vector<std::string>& names) {

@@ -24,7 +24,7 @@ void FS_INP_PR1(int& kind, const std::string& title);
 // The output-target form: target "PRINTER", "XDF" or "DXF"; key "F2" when abandoned.
 void FS_INP_PR2(const std::string& folder, const std::string& title, std::string& target, KeyName& key);
 // The file table of the model files of the folder, pre-marked from names; out: the names
-// marked "Y" in table order (at most 500), unchanged when key is "F2".
+// marked "Y" in table order, each once (at most 500), unchanged when key is "F2".
 void FS_INP_PR3(const std::string& folder, const std::string& caption, std::vector<std::string>& names,
                 KeyName& key);
 

@@ -1,5 +1,6 @@
 // The file lists: files marked Y for a batch output (FSELECT_ALL) and files given order
 // numbers (DATA_PRNSORT, D_PRNSORT).
+#include <algorithm>
 #include <filesystem>
 
 #include "editors/marked_file_list.h"
@@ -76,6 +77,53 @@ TEST_F(FileLists, RowKeysMoveMarksWithTheirFiles) {
   EXPECT_EQ(count, 1);
   ASSERT_GE(names.size(), 2u);
   EXPECT_EQ(names[1], "B");
+}
+
+// The marked, non-empty rows of a page as shown, in screen order, each name once: the
+// name field at text column 8, the Y/N field at 71, table rows on text rows 4 to 13.
+std::vector<std::string> shown_selection(const Snapshot& s) {
+  auto trimmed = [](std::string t) {
+    t.erase(0, t.find_first_not_of(' '));
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+  };
+  std::vector<std::string> out{""};
+  for (int row = 4; row <= 13; ++row) {
+    const std::string name = trimmed(s.text(8, row, 11)), mark = trimmed(s.text(71, row, 7));
+    if ((mark == "Y" || mark == "y") && !name.empty() && std::find(out.begin(), out.end(), name) == out.end())
+      out.push_back(name);
+  }
+  return out;
+}
+
+TEST_F(FileLists, TheMarkedFilesAreTheMarkedRowsAsShown) {
+  const struct {
+    const char* what;
+    std::vector<std::string> keys;
+    std::vector<std::string> want;  // element 0 unused
+  } cases[] = {
+      {"INS on row 1 moves every file down a row", {"F10", "ESC"}, {"", "A", "B", "C"}},
+      {"COPY row 1, PASTE on row 2: A twice on screen, once in the result",
+       {"F8", "DOWN", "F9", "ESC"},
+       {"", "A", "B", "C"}},
+      {"a marked empty row chooses nothing", {"F10", "Y", "DOWN", "ESC"}, {"", "A", "B", "C"}},
+      {"CUT row 2, PASTE on row 3: the screen order", {"DOWN", "F7", "DOWN", "F9", "ESC"}, {"", "A", "C", "B"}},
+      {"a copy pasted below: first marked row in screen order",
+       {"F8", "DOWN", "DOWN", "DOWN", "F9", "UP", "UP", "UP", "HCLR", "ESC"},
+       {"", "B", "C", "A"}},
+      {"CUT row 1 and PASTE it on row 10", {"F7", "SUP", "F9", "ESC"}, {"", "B", "C", "A"}},
+  };
+  for (const auto& c : cases) {
+    models();
+    names = {"", "A", "B", "C"};
+    count = 7;
+    marked(c.keys);
+    EXPECT_EQ(key, "ESC") << c.what;
+    EXPECT_EQ(count, static_cast<int>(c.want.size()) - 1) << c.what;
+    names.resize(std::min(names.size(), c.want.size()));
+    EXPECT_EQ(names, c.want) << c.what;
+    EXPECT_EQ(shown_selection(rw->waits().back()), c.want) << c.what;
+  }
 }
 
 TEST_F(FileLists, OnlyAYCountsAndF1ReturnsToo) {

@@ -150,6 +150,50 @@ TEST_F(GridColum002, ARefusedEntryIsOfferedAgainForCorrection) {
   EXPECT_EQ(rw.backend().beeps, 1);
 }
 
+TEST_F(GridColum002, AnEntryOverItsLimitNeverTrapsTheGrid) {
+  const std::string why = "桁数を超える値です。訂正するか HCLR で消去して下さい。";
+  const struct {
+    const char* what;
+    int f2_flag;
+    std::vector<std::string> keys;
+    const char* key;     // the ending key
+    const char* stored;  // cell (1, 1), "50" at the start
+    int beeps;
+    const char* told;    // per wait, 1 when the help line said why the entry was refused
+  } cases[] = {
+      {"F2 ends at once; the refused entry is not stored", -1, {"HCLR", "123.45", "F2", "F2", "ESC"}, "F2", "50", 0,
+       "000"},
+      {"ESC is refused and told; F2 still ends", -1, {"HCLR", "123.45", "ESC", "F2"}, "F2", "50", 1, "0001"},
+      {"ESC after HCLR", -1, {"HCLR", "123.45", "ESC", "HCLR", "ESC"}, "ESC", "", 1, "00011"},
+      {"F1 is refused like ESC", -1, {"HCLR", "123.45", "F1", "HELP", "DEL", "F1"}, "F1", "23.45", 1, "000111"},
+      {"a correction clears the help line", -1, {"HCLR", "123.45", "DOWN", "BS", "BS", "BS", "BS", "DOWN", "ESC"},
+       "ESC", "12", 1, "000111110"},
+      {"F2 without its flag ends nothing", 0, {"HCLR", "123.45", "F2", "HCLR", "ESC"}, "ESC", "", 1, "00011"},
+  };
+  for (const auto& c : cases) {
+    TextGrid g = level_table();
+    g.s.end_flags = {0, -1, c.f2_flag};
+    g.cells(1, 1) = "50";
+    RecordingWindow rw(c.keys);
+    run(g);
+    EXPECT_EQ(g.key, c.key) << c.what;
+    EXPECT_EQ(g.cells(1, 1), c.stored) << c.what;
+    EXPECT_EQ(rw.backend().beeps, c.beeps) << c.what;
+    const std::string told = c.told;
+    ASSERT_EQ(rw.waits().size(), told.size()) << c.what;
+    for (std::size_t i = 0; i < told.size(); ++i) {
+      const Snapshot& s = rw.waits()[i];
+      // The last help line gives way to the reason while the entry is refused.
+      EXPECT_EQ(s.text(19, 20, 60), utf(told[i] == '1' ? why : "説明３") + std::string(told[i] == '1' ? 6 : 54, ' '))
+          << c.what << ", wait " << i;
+      EXPECT_EQ(s.text(19, 18, 6), utf("説明１")) << c.what;
+      if (told[i] == '1') {
+        EXPECT_EQ(s.color(19, 20), 6) << c.what;
+      }
+    }
+  }
+}
+
 TEST_F(GridColum002, APassedOverCellLosesOnlyItsLeadingBlanks) {
   TextGrid g = dam_table(2, 2);
   g.cells(1, 1) = "とても長いコメント";  // more than the field holds

@@ -175,6 +175,26 @@ TEST_F(BatchMenus, RowKeysMoveMarksWithTheirFiles) {
   EXPECT_EQ(names, std::vector<std::string>{"RUND"});
 }
 
+TEST_F(BatchMenus, TheChosenModelsAreTheMarkedRowsAsShownEachOnce) {
+  // RUN2 and RUND, both marked at the start.
+  const struct {
+    std::vector<std::string> keys;
+    std::vector<std::string> want;
+  } cases[] = {
+      {{"F8", "DOWN", "F9", "ESC"}, {"RUN2", "RUND"}},          // RUN2 pasted over RUND: shown twice
+      {{"F7", "DOWN", "F9", "ESC"}, {"RUND", "RUN2"}},          // RUN2 cut and pasted below RUND
+      {{"F10", "Y", "ESC"}, {"RUN2", "RUND"}},                  // an inserted empty row, marked
+      {{"F8", "DOWN", "DOWN", "F9", "UP", "UP", "HCLR", "ESC"}, {"RUND", "RUN2"}},  // first row unmarked
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> names = {"RUN2", "RUND"};
+    KeyName key;
+    std::string screen;
+    ASSERT_TRUE(test::run_script(c.keys, [&] { FS_INP_PR3("", "ファイルアウト", names, key); }, screen));
+    EXPECT_EQ(names, c.want) << cp932_to_utf8_lossy(screen);
+  }
+}
+
 TEST_F(BatchMenus, AbandoningTheTableOrTheTargetFormEndsTheVisit) {
   ModelVisit v;
   bool ended = false;

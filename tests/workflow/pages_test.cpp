@@ -104,6 +104,20 @@ TEST_F(Pages, StrengthRowsNeedPositiveUnitWeights) {
   EXPECT_FALSE(run_script({"ESC"}, [&] { FS_KISO_2("W\\", m, key); }, screen));
 }
 
+TEST_F(Pages, DiscardIsAskedAlsoWhileAnEntryIsOverItsLimit) {
+  SlopeModel m;
+  m.layers = 1;
+  m.formula = "F";
+  m.stratum[1].gamma_t = 18;
+  std::string screen;
+  KeyName key;
+  // γt " ###.##" takes values below 100: F2 still reaches its question, and "Y" discards.
+  EXPECT_TRUE(run_script({"HCLR", "123.45", "F2", "Y"}, [&] { FS_KISO_2("W\\", m, key); }, screen));
+  EXPECT_EQ(key, "F2");
+  EXPECT_TRUE(shows(screen, "破棄してもよいですか？＜Yes／No＞")) << cp932_to_utf8_lossy(screen);
+  EXPECT_FLOAT_EQ(m.stratum[1].gamma_t, 18);
+}
+
 TEST_F(Pages, SlipCaseRefusesCountsAndBackCalculationsOutOfRange) {
   const struct {
     std::vector<std::string> keys;

@@ -1,5 +1,6 @@
 // The whole road of one plain calculation through the built kovfs-headless: a new model
-// typed page by page, saved, calculated and shown, then back through the menus to the end.
+// typed page by page, saved, calculated and shown, then back through the menus to the end;
+// and the road of a batch run whose file table is rearranged with the row keys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,6 +64,27 @@ TEST(Road, LeavingTheMenusKeepsTheModelAndRemovesTheWorkFiles) {
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"BACKUP.FDT", "SLOPE1.SF"}));
   EXPECT_EQ(read_bytes(dir.path() / "NDRIVE.OP"), crlf(std::vector<std::string>(15, "DATA\\")));
+}
+
+TEST(Road, BatchProcessesTheMarkedRowsAsShownEachModelOnce) {
+  TempDir dir;
+  prepare_program_folder(dir.path());
+  for (const char* n : {"RUN2", "RUND"})
+    write_bytes(dir.path() / "DATA" / (std::string(n) + ".SF"), golden(std::string("workflow/batch/") + n + ".SF"));
+  const std::vector<std::string> keys = {
+      "1", "1", "4", "4",  // launcher, slope-stability menu, batch, data sheets printed
+      // mark both; cut RUN2 and paste it below RUND; copy RUND and paste it on row 3:
+      // the table shows RUND, RUN2, RUND, all marked
+      "Y", "DOWN", "Y", "UP", "F7", "DOWN", "F9", "UP", "F8", "DOWN", "DOWN", "F9", "ESC",
+      "6", "5", "6", "3"};  // back through the menus to the end
+  Outcome r = run_road(dir.path(), keys);
+  ASSERT_EQ(r.status, 0) << r.out;
+  // The rows the run appended to the spreadsheet file: RUND's case, then RUN2's two, once.
+  std::vector<std::string> models;
+  const std::string csv = data_file(dir.path(), "Durm_XLS.CSV");
+  for (std::size_t at = csv.find("\r\n"); at != std::string::npos && at + 2 < csv.size(); at = csv.find("\r\n", at + 2))
+    models.push_back(csv.substr(at + 2, csv.find(',', at + 2) - at - 2));
+  EXPECT_EQ(models, (std::vector<std::string>{"RUND", "RUN2", "RUN2"})) << csv;
 }
 
 }  // namespace
