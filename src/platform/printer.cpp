@@ -204,6 +204,8 @@ std::pair<double, double> Printer::printable_mm(const PageSetup& s) const {
   return {w - 2 * kDefaultMarginMm, h - 2 * kDefaultMarginMm};
 }
 
+double Printer::line_height() { return font_size() * 254.0 / 72.0; }
+
 double Printer::page_width() const { return printable_mm(setup_).first * 10; }
 double Printer::page_height() const { return printable_mm(setup_).second * 10; }
 

@@ -182,6 +182,10 @@ class Printer : public Canvas {
   bool page_open() const { return in_page_; }
   int pages() const { return page_count_; }  // pages of the open or last document
 
+  // The character cell of the Gothic font is one em high, so a line end moves down by the font
+  // size (points * 254 / 72 units) on every device, whatever leading its font metrics add.
+  double line_height() final;
+
  protected:
   // Device hooks.
   virtual bool is_default_printer(std::string_view name) const { return name.empty(); }

@@ -13,8 +13,6 @@ std::string RecordingPrinter::log_text() const {
   return s;
 }
 
-double RecordingPrinter::line_height() { return font_size() * 254.0 / 72.0; }
-
 double RecordingPrinter::text_width(std::string_view s) { return s.size() * line_height() / 2; }
 
 bool RecordingPrinter::is_default_printer(std::string_view name) const {

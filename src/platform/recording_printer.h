@@ -1,6 +1,6 @@
 // A printer for tests: every call is logged as a text line (positions in whole 0.1 mm units,
-// texts as cp932 bytes in double quotes), nothing is printed. Its font metrics are fixed:
-// a character cell is points * 254 / 72 units high and each byte half of that wide.
+// texts as cp932 bytes in double quotes), nothing is printed. Each byte of a text is half a
+// character cell (line_height) wide.
 #pragma once
 
 #include <string>
@@ -27,7 +27,6 @@ class RecordingPrinter : public Printer {
   std::string default_printer_name = "default";
 
   double text_width(std::string_view cp932) override;
-  double line_height() override;
 
  protected:
   bool tracing() const override { return true; }

@@ -22,8 +22,10 @@ struct ListingLayout {
   int footer_blanks;   // f
 };
 
-// INT(...) of the Part's counts; a font size below one point counts as one, so nothing is
-// divided by zero, and the counts never go below what a page can use.
+// The counts of a font size, each rounded down from the character height c: lines a page (room
+// for a pitch of 1.05 c between the rules), indent blanks up to the rules' left end, footer
+// blanks. A size below one point counts as one, so nothing is divided by zero, and the counts
+// never go below what a page can use.
 ListingLayout listing_layout(int points, float left) {
   float c = static_cast<float>(std::max(points, 1)) * 25.0f / 72.0f;
   double cd = c;

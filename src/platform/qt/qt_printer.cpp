@@ -98,11 +98,6 @@ double QtPrinter::text_width(std::string_view s) {
   return fm.horizontalAdvance(to_qstring(s)) * 254.0 / d_->resolution();
 }
 
-double QtPrinter::line_height() {
-  QFontMetricsF fm(gothic(font_size()), d_->metrics_device());
-  return fm.height() * 254.0 / d_->resolution();
-}
-
 bool QtPrinter::is_default_printer(std::string_view name) const {
   if (name.empty()) return true;
   if (mode_ == Mode::PdfOnly) return false;

@@ -23,7 +23,6 @@ class QtPrinter : public Printer {
   const std::filesystem::path& last_pdf() const { return last_pdf_; }
 
   double text_width(std::string_view cp932) override;
-  double line_height() override;
 
  protected:
   bool is_default_printer(std::string_view name) const override;
