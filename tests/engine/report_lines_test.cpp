@@ -133,11 +133,11 @@ TEST_F(ReportLinesTest, ResultLines) {
     std::string text;
   };
   const Case cases[] = {
-      {{.method = "F", .fs = 1.0635f, .pr = 106.958f}, " 1.06350 (Pr=   107.0)"},
-      {{.method = "D", .fs = 1.2159f, .pr = -12.538f}, " 1.21590 (Pr=   -12.5)"},
-      {{.method = "Y", .fs = 1.869843f}, " 1.86984 "},
-      {{.method = "M", .fs = 3.06855f}, " 3.06855 "},
-      {{.method = "M", .failed = true}, " < NG >"},
+      {{.method = "F", .fs = 1.0635f, .pr = 106.958f, .back = {}}, " 1.06350 (Pr=   107.0)"},
+      {{.method = "D", .fs = 1.2159f, .pr = -12.538f, .back = {}}, " 1.21590 (Pr=   -12.5)"},
+      {{.method = "Y", .fs = 1.869843f, .back = {}}, " 1.86984 "},
+      {{.method = "M", .fs = 3.06855f, .back = {}}, " 3.06855 "},
+      {{.method = "M", .failed = true, .back = {}}, " < NG >"},
       {{.method = "F", .target = true, .back = {1.2f, "C", 8, 25.8436f}}, " 1.200 C= 8.000 φ=25.844"},
       {{.method = "Y", .target = true, .back = {1.2f, "F", 25, 12.5f}}, " 1.200φ=25.000  C=12.500"},
   };

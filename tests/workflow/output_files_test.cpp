@@ -45,7 +45,7 @@ TEST(DataSheet, AHeaderBreakRepeatsTheCoordinateHeadingsOrPassesOverARule) {
   h[49] = "座標デ－タ ：";
   h[50] = " NO．";
   h[51] = "───rule";
-  for (const std::string& s : {"x", "a", "b", "c", ""}) h.push_back(s);
+  for (const char* s : {"x", "a", "b", "c", ""}) h.push_back(s);
 
   Lines sheet = data_sheet_lines(one_case("F", h, {}, {}));
   EXPECT_EQ(after(sheet, "DAT   H95", 9),
