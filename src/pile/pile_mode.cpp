@@ -30,9 +30,6 @@ namespace kov {
 
 namespace {
 
-// A jump of more than this between neighbouring Fs2 values never enters the results.
-constexpr float kFs2Jump = 5;
-
 void show_step(const char* step) {
   Window& w = win();
   w.cls();
@@ -90,12 +87,18 @@ std::string position_text(float x) { return format_picture("杭位置 X=####.## 
 
 }  // namespace
 
+float fs2_after_jump_rule(float fs, std::optional<float> previous) {
+  // A jump of more than this between neighbouring Fs2 values never enters the results.
+  constexpr float kFs2Jump = 5;
+  if (previous && std::fabs(double(fs) - *previous) > kFs2Jump) return *previous;
+  return fs;
+}
+
 std::vector<ScanFailure> scan_boundaries(const ScanInput& in, PileBoundaries& b) {
   std::vector<ScanFailure> failures;
   StrataLines lines = in.lines;
   const StrataView view{std::clamp(in.strata, 0, kMaxStrata), &lines};
-  bool have_previous = false;
-  float previous = 0;
+  std::optional<float> previous;
   for (int i = 1; i < b.n; ++i) {
     const float x = b.x[i];
     int mode = 0;
@@ -124,10 +127,9 @@ std::vector<ScanFailure> scan_boundaries(const ScanInput& in, PileBoundaries& b)
       show_position(x, i, 0);
       continue;
     }
-    if (have_previous && std::fabs(double(fs) - previous) > kFs2Jump) fs = previous;
+    fs = fs2_after_jump_rule(fs, previous);
     b.fs2[i] = fs;
     previous = fs;
-    have_previous = true;
     show_position(x, i, fs);
   }
   return failures;

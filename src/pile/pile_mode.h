@@ -4,6 +4,7 @@
 // judged as pile positions, listed, saved and drawn on request.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,5 +36,9 @@ struct ScanInput {
   int uplift_strength = 1;
 };
 std::vector<ScanFailure> scan_boundaries(const ScanInput& in, PileBoundaries& b);
+
+// The jump rule of the scan: an Fs2 more than 5 away from the Fs2 of the boundary
+// scanned before (`previous`; none at the first) is replaced by that value.
+float fs2_after_jump_rule(float fs, std::optional<float> previous);
 
 }  // namespace kov

@@ -7,6 +7,7 @@
 #include "engine/case_calc.h"
 #include "engine/rounding.h"
 #include "platform/program_state.h"
+#include "slip_segment_fixture.h"
 
 namespace kov {
 namespace {
@@ -21,6 +22,7 @@ struct Section {
   float c = 10, phi = 30;
   int pore = 0;
   std::string seismic = "N", k = "";
+  float reservoir = 0;  // HWL = LWL
 };
 
 CalcModel model(const Section& s) {
@@ -31,6 +33,7 @@ CalcModel model(const Section& s) {
   m.calc_range = 1;
   m.seismic_flag = s.seismic;
   m.seismic_coefficient = s.k;
+  m.hwl = m.lwl = s.reservoir;
   m.set_strata(1);
   m.lines[1] = LineTable({{0, 10}, {20, 10}, {35, 20}, {70, 20}});
   m.gamma_t[1] = 18;
@@ -167,6 +170,40 @@ TEST_F(CaseReference, RestraintForcesAndSeismicCorrection) {
   m = model({"F", false, 10, 30, 0, "Y", "0.15"});
   CaseOutcome none = calc_case(m, circle_case());
   EXPECT_EQ(one.result_fs, none.result_fs);
+}
+
+TEST_F(CaseReference, SeismicForcesBelowTheReservoirComeFromTheWetWeight) {
+  // A reservoir at 12 m: the soil below it weighs with γ' = 8 in T and N, but the seismic
+  // forces take the whole mass with γt = 18, so ΣTe is that of the dry slope.
+  CalcModel m = model({"F", false, 10, 30, 0, "Y", "0.15", 12});
+  CaseOutcome o = calc_case(m, circle_case());
+  ASSERT_EQ(o.status, CaseStatus::Ok);
+  EXPECT_NEAR(o.sums.Te, 792.3829221474151, 0.05);
+  EXPECT_NEAR(o.sums.T, 1215.6509176218672, 0.05);
+  EXPECT_NEAR(o.fs_simple, 1.3182733942524536, 0.0002);
+}
+
+TEST_F(CaseReference, JanbuChordFromASlipEnteringOnTheSlope) {
+  // The slip runs from (22, 13), above the slope, down to (30, 8) and up to (42, 20): it
+  // enters the ground inside the slice 22..24 at x = 722/31, y = 12.194. The chord starts
+  // there at the ground elevation of the slice's left boundary, 11.333, and ends at
+  // (42, 20); the deepest point below it is (30, 8).
+  Section s;
+  s.method = "Y";
+  CalcModel m = model(s);
+  CalcCase c;
+  c.segments = {test::straight({22, 13}, {30, 8}), test::straight({30, 8}, {42, 20})};
+  CaseOutcome o = calc_case(m, c);
+  ASSERT_EQ(o.status, CaseStatus::Ok);
+  ASSERT_EQ(o.slices.n, 11);
+  EXPECT_NEAR(o.slices.chord_x[1], 23.29032258064516, 1e-4);
+  EXPECT_NEAR(o.slices.chord_y[1], 11.333333333333334, 1e-4);
+  ASSERT_EQ(o.janbu.status, 0);
+  EXPECT_NEAR(o.janbu.Lc, 20.619484480641788, 1e-3);
+  EXPECT_NEAR(o.janbu.d, 5.8447692591637, 1e-3);
+  EXPECT_NEAR(o.janbu.f0, 1.0821055704393592, 1e-4);
+  EXPECT_NEAR(o.fs_simple, 1.8105255411596184, 0.0002);
+  EXPECT_NEAR(o.janbu.Fs, 2.4504384127029195, 0.0002);
 }
 
 TEST_F(CaseReference, ModifiedJanbuAndMorgensternPrice) {

@@ -41,6 +41,24 @@ TEST_F(ModelFile, WritesTheModelAndItsBackupByteForByte) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);
 }
 
+TEST_F(ModelFile, TheFillStratumIsWrittenAsTheGroundSurface) {
+  // The fill stratum's own line differs from the surface after fill and cut: the file
+  // holds the surface, as in the golden file, and reads back with it in both places.
+  SlopeModel m = test1_model();
+  m.stratum[3].top = line_of({{0, 12}, {100, 12}});
+  ASSERT_TRUE(write_model_file("", m, ModelFileTarget::Own).ok);
+  const std::string expected = golden("engine/TEST1.SF");
+  EXPECT_EQ(read_bytes("TEST1.SF"), expected) << first_difference(expected, read_bytes("TEST1.SF"));
+  EXPECT_NE(expected.find("     0.000    10.000\r\n    20.000    10.000\r\n    27.500    15.000\r\n"
+                          "   100.000    15.250\r\n -9999.000     0.000\r\n"),
+            std::string::npos);
+  SlopeModel back;
+  back.name = "TEST1";
+  ASSERT_TRUE(read_model_file("", back, ModelFileTarget::Own).ok);
+  EXPECT_EQ(back.stratum[3].top, m.surface);
+  EXPECT_EQ(back.surface, m.surface);
+}
+
 TEST_F(ModelFile, ReadsBackWhatWasWritten) {
   write_bytes("TEST1.SF", golden("engine/TEST1.SF"));
   write_bytes("BACKUP.FDT", golden("engine/TEST1.SF"));

@@ -133,15 +133,38 @@ TEST_F(ReportLinesTest, ResultLines) {
     std::string text;
   };
   const Case cases[] = {
-      {{.method = "F", .fs = 1.0635f, .pr = 106.958f}, " 1.06350 (Pr=   107.0)"},
-      {{.method = "D", .fs = 1.2159f, .pr = -12.538f}, " 1.21590 (Pr=   -12.5)"},
-      {{.method = "Y", .fs = 1.869843f}, " 1.86984 "},
-      {{.method = "M", .fs = 3.06855f}, " 3.06855 "},
-      {{.method = "M", .failed = true}, " < NG >"},
+      {{.method = "F", .fs = 1.0635f, .pr = 106.958f, .back = {}}, " 1.06350 (Pr=   107.0)"},
+      {{.method = "D", .fs = 1.2159f, .pr = -12.538f, .back = {}}, " 1.21590 (Pr=   -12.5)"},
+      {{.method = "Y", .fs = 1.869843f, .back = {}}, " 1.86984 "},
+      {{.method = "M", .fs = 3.06855f, .back = {}}, " 3.06855 "},
+      {{.method = "M", .failed = true, .back = {}}, " < NG >"},
       {{.method = "F", .target = true, .back = {1.2f, "C", 8, 25.8436f}}, " 1.200 C= 8.000 φ=25.844"},
       {{.method = "Y", .target = true, .back = {1.2f, "F", 25, 12.5f}}, " 1.200φ=25.000  C=12.500"},
   };
   for (const Case& c : cases) EXPECT_EQ(result_line(c.line), c.text);
+}
+
+TEST_F(ReportLinesTest, NoteOfTheLoadsAMethodLeavesOut) {
+  struct Case {
+    std::string method;
+    bool seismic;
+    float P, Q;
+    std::string note;
+  };
+  const Case cases[] = {
+      {"Y", true, 0, 0, "（注）修正ヤンブー法では地震時慣性力を考慮していません"},
+      {"Y", true, 50, 10, "（注）修正ヤンブー法では地震時慣性力を考慮していません"},  // Janbu takes P and Q in
+      {"Y", false, 50, 10, ""},
+      {"M", true, 0, 0, "（注）Ｍ＆Ｐ法では地震時慣性力を考慮していません"},
+      {"M", false, 50, 0, "（注）Ｍ＆Ｐ法では抑止力Ｐを考慮していません"},
+      {"M", false, 0, -5, "（注）Ｍ＆Ｐ法では外力Ｑを考慮していません"},
+      {"M", true, 50, 10, "（注）Ｍ＆Ｐ法では地震時慣性力、抑止力Ｐ、外力Ｑを考慮していません"},
+      {"M", false, 0, 0, ""},
+      {"F", true, 50, 10, ""},
+      {"D", true, 50, 10, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(left_out_loads_note(c.method, c.seismic, c.P, c.Q), c.note) << c.method << c.seismic << c.P << c.Q;
 }
 
 TEST_F(ReportLinesTest, CaseHeadWithUpliftAndArcs) {

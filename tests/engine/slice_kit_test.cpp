@@ -116,6 +116,33 @@ TEST_F(SliceColumns, DrawdownWaterLevelAndPoreForces) {
   EXPECT_FLOAT_EQ(r.hm, 9);
 }
 
+TEST_F(SliceColumns, ResidualRatioOfEveryDrawdownBranch) {
+  // μ = 0.25 (1 - μ would give other levels). Top 15 | 17 (middle 16), groundwater
+  // 7 | 9 (middle 8), base 5; H = (upper - lower)·μ + lower at the middle and each edge.
+  struct Case {
+    float hwl, lwl, hm, hl, hr, ub;
+  };
+  const Case cases[] = {
+      {20, 10, 11.5f, 11.25f, 11.75f, 2 * 1.5f * 9.8f},  // HWL above the top, LWL above the water
+      {20, 0, 10, 9, 11, 2 * 5 * 9.8f},                 // HWL above the top, LWL below the water
+      {14, 10, 11, 11, 11, 2 * 1 * 9.8f},               // HWL under the top, LWL above the water
+      {14, 0, 9.5f, 8.75f, 10.25f, 2 * 4.5f * 9.8f},     // HWL under the top, LWL below the water
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.hwl << " -> " << c.lwl);
+    std::vector<float> tl{0, 15}, tr{0, 17}, gt{0, 18}, gb{0, 8}, w(2, 0);
+    float mu = 0.25f;
+    int base = 0;
+    ColumResult r = F_COLUM(0, {1, 1, tl, tr, gt, gb, w}, {0, 2, 5, 5, 7, 9}, {c.hwl, c.lwl}, mu, 0, base);
+    EXPECT_FLOAT_EQ(r.hm, c.hm);
+    EXPECT_FLOAT_EQ(r.hl, c.hl);
+    EXPECT_FLOAT_EQ(r.hr, c.hr);
+    // Pore force from the head over the LWL (base below it) or over the base.
+    EXPECT_FLOAT_EQ(r.ub, c.ub);
+    EXPECT_FLOAT_EQ(mu, 0.25f);
+  }
+}
+
 TEST_F(SliceColumns, NoDrawdown) {
   OneStratum s(16);
   float mu = 0.3f;
@@ -162,6 +189,22 @@ TEST_F(SliceColumns, FillDamWithWaterAboveTheGround) {
   EXPECT_FLOAT_EQ(r.U, 2 * 8 * 9.8f);
   EXPECT_FLOAT_EQ(r.pl, 8 * 8 / 2.0f * 9.8f);
   EXPECT_FLOAT_EQ(r.W, 2 * 6 * 20);  // all below the water: saturated
+}
+
+TEST_F(SliceColumns, FillDamWithTheReservoirAboveTheGround) {
+  // Ground 10, groundwater 8 below it, base 4; the reservoir falls from 14 to 12, which
+  // still stands 2 m over the ground: that water weighs on the slice.
+  std::vector<float> tl{0, 10}, tr{0, 10}, gt{0, 18}, gsat{0, 20}, w(2, 0);
+  float mu = 0.5f;
+  int base = 0;
+  ColumDResult r = F_COLUMD(0, {1, 1, tl, tr, gt, gsat, w}, {0, 2, 4, 4, 8, 8}, {14, 12}, mu, 0, base);
+  EXPECT_FLOAT_EQ(r.ww, 2 * (12 - 10) * 9.8f);
+  EXPECT_FLOAT_EQ(r.hm, 12);
+  EXPECT_FLOAT_EQ(r.hl, 12);
+  EXPECT_FLOAT_EQ(r.hr, 12);
+  EXPECT_FLOAT_EQ(r.U, 2 * (12 - 4) * 9.8f);
+  EXPECT_FLOAT_EQ(r.pl, (12 - 4) * (12 - 4) / 2.0f * 9.8f);
+  EXPECT_FLOAT_EQ(r.W, 2 * 6 * 20);
 }
 
 TEST(SliceForcesKit, StrengthSetsPoreModelsAndSeismicFlag) {

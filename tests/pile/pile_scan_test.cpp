@@ -83,6 +83,22 @@ TEST_F(PileScanTest, JumpOfMoreThanFiveKeepsThePreviousValue) {
   EXPECT_FLOAT_EQ(b.fs2[21], b.fs2[20]);
 }
 
+TEST(PileJumpRule, ADifferenceOfExactlyFiveStands) {
+  struct Case {
+    float fs;
+    std::optional<float> previous;
+    float kept;
+  };
+  const Case cases[] = {
+      {1000, std::nullopt, 1000},  // the first boundary is never replaced
+      {6.5f, 1.5f, 6.5f},          // exactly 5 up
+      {1.5f, 6.5f, 1.5f},          // exactly 5 down
+      {6.51f, 1.5f, 1.5f},
+      {1.49f, 6.5f, 6.5f},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fs2_after_jump_rule(c.fs, c.previous), c.kept) << c.fs;
+}
+
 TEST_F(PileScanTest, FailedUpliftSlipIsReportedForItsPositionAndTheScanGoesOn) {
   // The boundaries of the valid case; the uplift slips are spliced into a slip whose middle
   // segment is an arc through three points on one line (no circle). Near the toe the
