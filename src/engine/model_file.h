@@ -20,6 +20,7 @@ struct ModelFileResult {
   bool ok = false;
   std::string warning;  // a question on the units to ask before going on ("" none)
   std::string error;    // why the file could not be written or read (Japanese)
+  int file_error = 0;   // the file service's error behind it, 0 none (67 a full disk)
 };
 
 // True when the value can be written with the point pictures (five integer positions,

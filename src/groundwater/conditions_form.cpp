@@ -20,8 +20,7 @@ std::string refusal(const FormFieldSpec& f) {
   const std::string name = trim_blanks(f.values[1]);
   if (name.empty()) return "ファイル名を入力して下さい";
   if (std::string r = name_refusal(name); !r.empty()) return r;
-  const double n = text_value(f.values[2]);
-  return point_count_refusal(fits_int16(n) ? to_int16(n) : -1);
+  return point_count_refusal(typed_int16(f.values[2]).value_or(-1));
 }
 
 }  // namespace

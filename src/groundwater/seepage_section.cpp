@@ -6,10 +6,7 @@
 
 namespace kov {
 
-int SeepageSection::point_count() const {
-  double v = text_value(header[2]);
-  return fits_int16(v) ? to_int16(v) : -1;
-}
+int SeepageSection::point_count() const { return typed_int16(header[2]).value_or(-1); }
 
 std::string point_count_refusal(int n) {
   if (n >= kMinSolverPoints && n <= kMaxSolverPoints) return {};

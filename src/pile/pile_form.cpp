@@ -1,6 +1,8 @@
 // The input form of the pile position mode.
 #include "pile/pile_form.h"
 
+#include <optional>
+
 #include "editors/preview_forms.h"
 #include "pile/pile_calc.h"
 #include "platform/window.h"
@@ -36,13 +38,12 @@ void FS_PILE_IN(const PileFormView& view, std::string& method, int& slip_case, i
       if (ask_discard()) return;
       continue;
     }
-    // The case number is a 16-bit integer: a number beyond it is refused like 0.
-    const double typed = text_value(f.values[3]);
-    const int number = fits_int16(typed) ? to_int16(typed) : 0;
-    if (number <= 0 || number > view.cases) continue;
+    // The case number is checked as the 16-bit integer it is stored in.
+    const std::optional<int> number = typed_int16_in(f.values[3], 1, view.cases);
+    if (!number) continue;
     method = f.choices[1] == 2 ? "D" : "F";
     uplift_strength = f.choices[2];
-    slip_case = number;
+    slip_case = *number;
     RequiredForceText = f.values[4];
     return;
   }

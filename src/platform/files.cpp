@@ -233,9 +233,31 @@ bool open_here(const fs::path& p, bool writers_only) {
   return false;
 }
 
+struct SimulatedFullDisk {
+  int writes = 0;
+  std::string name;  // host file name; "" every file
+};
+
+SimulatedFullDisk& simulated_full_disk() {
+  static SimulatedFullDisk d;
+  return d;
+}
+
+// True when this write is one the test seam fails.
+bool disk_full_now(const fs::path& p) {
+  SimulatedFullDisk& d = simulated_full_disk();
+  if (d.writes <= 0 || (!d.name.empty() && !equal_case_blind_utf8(p.filename().string(), d.name))) return false;
+  --d.writes;
+  return true;
+}
+
 void write_bytes(Channel& c, std::string_view bytes) {
   if (c.failed) fail(Failed, "earlier write failed");
   if (bytes.empty()) return;
+  if (disk_full_now(c.path)) {
+    c.failed = true;
+    fail(DiskFull, "write failed (simulated full disk)");
+  }
   if (std::fwrite(bytes.data(), 1, bytes.size(), c.fp) != bytes.size()) {
     int e = errno;
     c.failed = true;
@@ -709,6 +731,8 @@ void copy_file(const std::string& source, const std::string& target, bool refuse
   }
   if (!ok) fail(e == ENOSPC || e == EDQUOT ? DiskFull : Failed, "copy failed");
 }
+
+void simulate_full_disk(int writes, const std::string& name) { simulated_full_disk() = {writes, name}; }
 
 std::string current_folder(const std::string& drive) {
   if (!drive.empty() && !(drive.size() == 2 && drive[1] == ':')) fail(BadName, "bad drive");

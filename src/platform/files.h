@@ -131,4 +131,9 @@ std::filesystem::path host_path(const std::string& path);
 // A host path as the program shows it: cp932, "\" separators (lossy for names without cp932).
 std::string program_path(const std::filesystem::path& p);
 
+// ---- Test seam ----
+// The next `writes` writes to output files fail as on a full disk (67); 0 ends it. With a
+// name (as the host spells it, case-blind), only writes to files of that name count.
+void simulate_full_disk(int writes, const std::string& name = "");
+
 }  // namespace kov

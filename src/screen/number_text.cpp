@@ -309,4 +309,16 @@ std::string hex_text(int32_t v) {
   return buf;
 }
 
+std::optional<int> typed_int16(std::string_view text) {
+  const double v = text_value(text);
+  if (!fits_int16(v)) return std::nullopt;
+  return to_int16(v);
+}
+
+std::optional<int> typed_int16_in(std::string_view text, int lo, int hi) {
+  const std::optional<int> n = typed_int16(text);
+  if (!n || *n < lo || *n > hi) return std::nullopt;
+  return n;
+}
+
 }  // namespace kov

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,14 @@ bool is_text_picture(std::string_view picture);
 // its four-digit two's complement, a negative 32-bit value eight digits.
 std::string hex_text(int16_t v);
 std::string hex_text(int32_t v);
+
+// ---- Typed counts and indices ----
+// A typed field as the 16-bit integer it is stored in (nearest, ties to even), so that the
+// check runs on the number the program keeps; empty when it does not fit, so that the field
+// is asked again instead of overflowing.
+std::optional<int> typed_int16(std::string_view text);
+// The same, empty also when the integer lies outside lo..hi.
+std::optional<int> typed_int16_in(std::string_view text, int lo, int hi);
 
 // The DXF number text and the grouped pictures of the quantity statement use the
 // extended-precision scaling rule; they are separate functions added to this module.

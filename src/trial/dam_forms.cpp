@@ -1,6 +1,8 @@
 // The input screens of the trial dam water level.
 #include "trial/dam_forms.h"
 
+#include <optional>
+
 #include "editors/grid_editors.h"
 #include "editors/preview_forms.h"
 #include "platform/window.h"
@@ -11,14 +13,6 @@
 namespace kov {
 
 namespace {
-
-// The integer a field's text gives; false when it does not fit 16 bits.
-bool field_int(const std::string& text, int& out) {
-  const double v = text_value(text);
-  if (!fits_int16(v)) return false;
-  out = to_int16(v);
-  return true;
-}
 
 std::string cell_text(float v) { return v == 0 ? std::string() : number_text(v); }
 
@@ -50,19 +44,19 @@ void FS_DAM_IN1(const std::string&, const PreviewFiles& previews, const DamFormC
       if (ask_discard()) return;
       continue;
     }
-    int layer = 0, slip_case = 0, count = 0;
-    const bool numbers = field_int(f.values[3], layer) && field_int(f.values[4], slip_case) &&
-                         field_int(f.values[5], count);
-    if (!numbers || slip_case < 1 || slip_case > ctx.cases || count < 1 || count > kMaxDamConditions) continue;
-    if (layer < 0 || layer > ctx.strata) {
+    const std::optional<int> layer = typed_int16_in(f.values[3], 0, ctx.strata);
+    const std::optional<int> slip_case = typed_int16_in(f.values[4], 1, ctx.cases);
+    const std::optional<int> count = typed_int16_in(f.values[5], 1, kMaxDamConditions);
+    if (!slip_case || !count) continue;
+    if (!layer) {
       page_message({" 残留条件設定(1)が正しく入力されていません", "  < Hit Any Key! >"});
       continue;
     }
     s.method = f.choices[1] == 2 ? "D" : "F";
     s.residual_ref = f.choices[2] == 2 ? 1 : 0;
-    s.layer = layer;
-    s.slip_case = slip_case;
-    s.count = count;
+    s.layer = *layer;
+    s.slip_case = *slip_case;
+    s.count = *count;
     return;
   }
 }

@@ -1,5 +1,6 @@
 // The basic data page.
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/program_state.h"
@@ -100,23 +101,27 @@ FormFieldSpec basic_fields(const std::string& folder, const SlopeModel& m) {
   return f;
 }
 
-// Stores the fields in field order; the window tests change only the maxima. False when
-// residual condition (1) lies outside 0 to the number of layers.
-bool store_fields(const FormFieldSpec& f, SlopeModel& m) {
+// The refusals of store_fields.
+const char* const kCasesRefusal = "「すべり面数」とは同一の地盤内で計算可能な数で 10 以内";
+const char* const kResidualRefusal = " 残留条件設定(1)が正しく入力されていません";
+
+// Stores the fields in field order; the window tests change only the maxima. Returns the
+// message for a number of cases beyond 16 bits (not stored) or for residual condition (1)
+// outside 0 to the number of layers, else "".
+std::string store_fields(const FormFieldSpec& f, SlopeModel& m) {
   m.name = trim_blanks(f.values[1]);
   m.comment = f.values[2];
   m.formula = kMethodCodes[within(f.choices[3], 4) - 1];
-  double cases = text_value(f.values[4]);
-  m.cases = cases < 1 || cases > kMaxCases ? 1 : static_cast<int>(cases);
+  // Counts are checked as the 16-bit integers they are stored in.
+  const std::optional<int> cases = typed_int16(f.values[4]);
+  if (cases) m.cases = *cases < 1 || *cases > kMaxCases ? 1 : *cases;
   m.slice_interval = text_value(f.values[5]) <= 0 ? std::string("2") : f.values[5];
   m.layers = within(f.choices[6], kMaxLayers);
   m.hwl = f.values[7];
   m.lwl = f.values[8];
   m.residual_ratio = f.values[9];
-  // A value too large for its 16-bit integer is refused without being stored.
-  const double cond1 = text_value(f.values[10]);
-  const bool cond1_fits = fits_int16(cond1);
-  if (cond1_fits) m.residual_cond1 = to_int16(cond1);
+  const std::optional<int> cond1 = typed_int16(f.values[10]);
+  if (cond1) m.residual_cond1 = *cond1;
   m.residual_cond2 = number_text(within(f.choices[11], 2) - 1);
   m.xmin = window_value(f.values[12]);
   m.xmax = window_value(f.values[13]);
@@ -129,7 +134,9 @@ bool store_fields(const FormFieldSpec& f, SlopeModel& m) {
   m.cut_switch = within(f.choices[18], 2);
   m.pore_model = within(f.choices[19], 3) - 1;
   m.calc_range = number_text(within(f.choices[20], 2));
-  return cond1_fits && m.residual_cond1 >= 0 && m.residual_cond1 <= m.layers;
+  if (!cases) return kCasesRefusal;
+  if (!cond1 || m.residual_cond1 < 0 || m.residual_cond1 > m.layers) return kResidualRefusal;
+  return "";
 }
 
 }  // namespace
@@ -172,8 +179,8 @@ void FS_KISO_1(const std::string& folder, SlopeModel& m, KeyName& key) {
       page_message({" " + why, "  < Hit Any Key! >"});
       continue;
     }
-    if (!store_fields(f, m)) {
-      page_message({" 残留条件設定(1)が正しく入力されていません", "  < Hit Any Key! >"});
+    if (const std::string why = store_fields(f, m); !why.empty()) {
+      page_message({why, "  < Hit Any Key! >"});
       continue;
     }
     double ratio = text_value(m.residual_ratio);

@@ -41,17 +41,58 @@ void start_menu_cycle(ModelVisit& v) {
   reset_model_for_menu(v.model);
 }
 
+enum class SaveOutcome { Saved, Retry, BackToPages, Dropped };
+
+// Tells why the model could not be saved and asks what to do: try again, back to the pages,
+// or drop the model after the discard question. The model stays in memory until dropped.
+SaveOutcome ask_after_failed_save(const ModelFileResult& r) {
+  Window& w = win();
+  for (;;) {
+    w.cls();
+    w.color(6);
+    w.print("");
+    w.print(" " + r.error);
+    if (r.file_error == file_error::DiskFull) w.print(" ディスクの空き容量が足りません。");
+    w.print(" 入力したデータはまだ残っています。どうしますか？");
+    w.print("");
+    w.print("   (1) もう一度保存する（空き容量を作ってから）");
+    w.print("   (2) 入力画面に戻る");
+    w.print("   (3) 保存しないでメニューに戻る");
+    w.print("");
+    w.print(" < 1 / 2 / 3 > ");
+    std::string k = w.wait_key();
+    while (k != "1" && k != "2" && k != "3") k = w.wait_key();
+    w.color(7);
+    if (k == "1") return SaveOutcome::Retry;
+    if (k == "2") return SaveOutcome::BackToPages;
+    if (ask_discard()) return SaveOutcome::Dropped;
+  }
+}
+
+// Writes the model file and the backup, each replaced by rename so that a failed write
+// keeps the old one; a failure is asked about until the model is saved, sent back to the
+// pages or dropped.
+SaveOutcome save_model(const ModelVisit& v) {
+  for (;;) {
+    ModelFileResult r;
+    for (ModelFileTarget t : {ModelFileTarget::Own, ModelFileTarget::Backup}) {
+      r = write_model_file(v.folder, v.model, t);
+      if (!r.ok) break;
+    }
+    if (r.ok) return SaveOutcome::Saved;
+    if (const SaveOutcome next = ask_after_failed_save(r); next != SaveOutcome::Retry) return next;
+  }
+}
+
 // Pages, saving, work files and the calculation of the model in hand. The program's unit
 // system is in force again afterwards.
 void edit_save_calculate(ModelVisit& v) {
   UnitScope units;
-  if (run_input_pages(v.folder, v.model, v.pages) == PageOutcome::Abandoned) return;
-  for (ModelFileTarget t : {ModelFileTarget::Own, ModelFileTarget::Backup}) {
-    ModelFileResult r = write_model_file(v.folder, v.model, t);
-    if (!r.ok) {
-      show_problem(r.error);
-      return;
-    }
+  for (;;) {
+    if (run_input_pages(v.folder, v.model, v.pages) == PageOutcome::Abandoned) return;
+    const SaveOutcome saved = save_model(v);
+    if (saved == SaveOutcome::Dropped) return;
+    if (saved == SaveOutcome::Saved) break;
   }
   WorkFilesResult w = write_calc_work_files(v.folder, v.model);
   if (!w.ok) {

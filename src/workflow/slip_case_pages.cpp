@@ -1,5 +1,6 @@
 // The slip case page and the two segment pages of a case.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/program_state.h"
@@ -123,14 +124,15 @@ void FS_KISO_7(const std::string& folder, SlopeModel& m, int i, std::vector<Slip
   for (;;) {
     page_form(f, title, key);
     if (key == "F1" || key == "F2") return;
-    const double count = text_value(f.values[1]);
+    // The count is checked as the integer it is stored in, so half a segment is no segment.
+    const std::optional<int> count = typed_int16_in(f.values[1], 1, kMaxSegments);
     c.uplift_switch = static_cast<float>(f.choices[2] == 2 ? 2 : 1);
-    if (count <= 0 || count > kMaxSegments) {
+    if (!count) {
       page_message({"すべり面の形状数は１～２０です", " <Hit Any Key> "});
       continue;
     }
     // Segments beyond a lowered count are kept aside and come back when it is raised.
-    const std::size_t n = static_cast<std::size_t>(count);
+    const std::size_t n = static_cast<std::size_t>(*count);
     std::vector<SlipSegment>& seg = c.segments;
     if (n < seg.size()) {
       spare.insert(spare.begin(), seg.begin() + static_cast<long>(n), seg.end());

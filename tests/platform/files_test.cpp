@@ -26,7 +26,10 @@ namespace {
 
 class Files : public ::testing::Test {
  protected:
-  void TearDown() override { abandon_all_files(); }
+  void TearDown() override {
+    simulate_full_disk(0);
+    abandon_all_files();
+  }
   TempDir dir;
 };
 
@@ -297,6 +300,25 @@ TEST_F(Files, ReplaceByRenameKeepsTheOldFileUntilClosed) {
   print_line(2, "x");
   close_file(2);
   EXPECT_EQ(read_bytes("NEW.SF"), "x\r\n");
+}
+
+// The test seam for a full disk: the counted writes fail with 67 and the old file stays.
+TEST_F(Files, ASimulatedFullDiskFailsTheCountedWrites) {
+  write_bytes("M.SF", "old\r\n");
+  simulate_full_disk(1, "m.sf");
+  open_file("OTHER.TXT", 2, FileMode::Output);
+  print_line(2, "a file of another name is written");
+  close_file(2);
+  open_file("M.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);
+  EXPECT_EQ(error_number([] { print_line(1, "new"); }), file_error::DiskFull);
+  close_file(1);  // the failed write was reported already
+  EXPECT_EQ(read_bytes("M.SF"), "old\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
+  // Space freed: the next write goes through.
+  open_file("M.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);
+  print_line(1, "new");
+  close_file(1);
+  EXPECT_EQ(read_bytes("M.SF"), "new\r\n");
 }
 
 TEST_F(Files, NumberedErrorsOnTheirCauses) {

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <regex>
 
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "road_fixture.h"
 #include "workflow/input_pages.h"
 #include "workflow/model_driver.h"
 #include "workflow_test.h"
@@ -134,6 +137,69 @@ TEST_F(Driver, TheUpliftHandOverIsReadOnceAndDeleted) {
   EXPECT_EQ(back.strength, 3);
   EXPECT_FALSE(fs::exists("W/TEMP.XXX"));
   EXPECT_FALSE(take_uplift_handover("W\\", back));
+}
+
+// A new model typed as on the road (from the model menu) whose save meets a full disk.
+class FailedSave : public Driver {
+ protected:
+  void SetUp() override {
+    Driver::SetUp();
+    set_fixed_clock(DateTime{2024, 5, 6, 7, 8, 9});
+    write_bytes("W/SLOPE1.SF", "old model\r\n");
+    write_bytes("W/BACKUP.FDT", "old backup\r\n");
+  }
+  void TearDown() override {
+    simulate_full_disk(0);
+    set_fixed_clock(std::nullopt);
+    Driver::TearDown();
+  }
+  // The road's keys from the model menu on, then `more`.
+  static std::vector<std::string> typed_model(std::vector<std::string> more) {
+    std::vector<std::string> keys(road_keys().begin() + 2, road_keys().end());
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+  }
+  bool visit(const std::vector<std::string>& keys) { return run_script(keys, [] { FS_INPUT1("W\\"); }, screen); }
+  std::string screen;
+};
+
+TEST_F(FailedSave, SaysWhyKeepsTheOldFilesAndTriesAgain) {
+  simulate_full_disk(1, "SLOPE1.SF");
+  EXPECT_FALSE(visit(typed_model({})));
+  EXPECT_TRUE(shows(screen, " モデルファイル SLOPE1.SF を書き込めません（エラー67）。")) << cp932_to_utf8_lossy(screen);
+  EXPECT_TRUE(shows(screen, " ディスクの空き容量が足りません。"));
+  EXPECT_TRUE(shows(screen, "(1) もう一度保存する"));
+  EXPECT_EQ(read_bytes("W/SLOPE1.SF"), "old model\r\n");
+  EXPECT_EQ(read_bytes("W/BACKUP.FDT"), "old backup\r\n");
+
+  // Space freed: (1) saves the model typed and goes on to the calculation.
+  simulate_full_disk(1, "SLOPE1.SF");
+  ASSERT_TRUE(visit(typed_model({"x", "1", "N", "5"}))) << cp932_to_utf8_lossy(screen);
+  EXPECT_EQ(read_bytes("W/SLOPE1.SF"), golden("workflow/road_SLOPE1.SF"));
+  EXPECT_EQ(read_bytes("W/BACKUP.FDT"), golden("workflow/road_SLOPE1.SF"));
+  EXPECT_TRUE(fs::exists("W/FSBAK.$$1"));
+}
+
+TEST_F(FailedSave, GoesBackToThePagesOrDropsTheModelOnlyWhenConfirmed) {
+  simulate_full_disk(1000, "SLOPE1.SF");
+  // (2): the pages again, with the model typed.
+  EXPECT_FALSE(visit(typed_model({"2"})));
+  EXPECT_TRUE(shows(screen, "<1> KOV-Fs / SLOPE1 /")) << cp932_to_utf8_lossy(screen);
+  EXPECT_TRUE(shows(screen, "均質斜面テスト"));
+
+  // Through the pages to the save again; (3) asks first, No comes back to the choice, Yes
+  // drops the model and the menu comes back.
+  const std::vector<std::string> pages = {"ESC", "ESC", "ESC", "ESC", "ESC", "ESC", "ESC"};
+  std::vector<std::string> more = {"2"};
+  more.insert(more.end(), pages.begin(), pages.end());
+  more.insert(more.end(), {"3", "N"});
+  EXPECT_FALSE(visit(typed_model(more)));
+  EXPECT_TRUE(shows(screen, "(3) 保存しないでメニューに戻る")) << cp932_to_utf8_lossy(screen);
+  more.insert(more.end(), {"3", "Y", "5"});
+  EXPECT_TRUE(visit(typed_model(more))) << cp932_to_utf8_lossy(screen);
+  EXPECT_EQ(read_bytes("W/SLOPE1.SF"), "old model\r\n");
+  EXPECT_EQ(read_bytes("W/BACKUP.FDT"), "old backup\r\n");
+  EXPECT_FALSE(fs::exists("W/FSBAK.$$1"));
 }
 
 }  // namespace
