@@ -1,6 +1,6 @@
 // Every typed count or index that becomes an integer, as one table on the headless window:
-// the check runs on the 16-bit integer the program keeps (nearest, ties to even), a value
-// beyond 16 bits is asked again, and the range rules of the pages stay. Then the road of a
+// a value that is not a whole number or lies beyond 16 bits is asked again, and the range
+// rules of the pages stay. Then the road of a
 // typed half segment from the program's start, which used to end the program.
 #include <climits>
 #include <filesystem>
@@ -129,6 +129,7 @@ TEST_F(TypedCounts, AreCheckedAsTheIntegersTheProgramKeeps) {
   const char* const segment_message = "すべり面の形状数は１～２０です";
   const char* const layer_message = " 残留条件設定(1)が正しく入力されていません";
   const char* const points_message = "Ｘ分割数は２～９９の範囲で入力して下さい";
+  const char* const cases_message = "「すべり面数」とは同一の地盤内で計算可能な数で 10 以内";
   const struct {
     const char* field;
     Runner run;
@@ -136,36 +137,44 @@ TEST_F(TypedCounts, AreCheckedAsTheIntegersTheProgramKeeps) {
     int want;                       // the integer kept, or kRefused
     const char* message = nullptr;  // shown when refused; nullptr: the form comes back silently
   } rows[] = {
-      // Slip case page: 1..20 segments, refused with the page's message.
+      // Slip case page: 1..20 whole segments, refused with the page's message.
       {"segments", segments, "0.5", kRefused, segment_message},
       {"segments", segments, "-0.4", kRefused, segment_message},
-      {"segments", segments, "1.5", 2},
-      {"segments", segments, "2.5", 2},
-      {"segments", segments, "20.4", 20},
-      {"segments", segments, "20.6", kRefused, segment_message},
+      {"segments", segments, "1.5", kRefused, segment_message},
+      {"segments", segments, "20.4", kRefused, segment_message},
+      {"segments", segments, "21", kRefused, segment_message},
       {"segments", segments, "1E9", kRefused, segment_message},
-      // Basic data page: cases outside 1..10 become 1; beyond 16 bits the field is asked again.
-      {"cases", cases, "0.5", 1},
-      {"cases", cases, "2.6", 3},
-      {"cases", cases, "9.6", 10},  // the field takes three bytes
+      {"segments", segments, "2.0", 2},
+      {"segments", segments, "20", 20},
+      // Basic data page: whole cases outside 1..10 become 1; others are asked again.
+      {"cases", cases, "0", 1},
       {"cases", cases, "11", 1},
-      {"cases", cases, "1E9", kRefused, "「すべり面数」とは同一の地盤内で計算可能な数で 10 以内"},
-      {"residual condition (1)", residual_layer, "1.4", 1},
-      {"residual condition (1)", residual_layer, "1.6", kRefused, layer_message},
-      {"residual condition (1)", residual_layer, "-0.4", 0},
+      {"cases", cases, "10", 10},
+      {"cases", cases, "0.5", kRefused, cases_message},
+      {"cases", cases, "2.6", kRefused, cases_message},
+      {"cases", cases, "1E9", kRefused, cases_message},
+      {"residual condition (1)", residual_layer, "1", 1},
+      {"residual condition (1)", residual_layer, "0", 0},
+      {"residual condition (1)", residual_layer, "1.4", kRefused, layer_message},
+      {"residual condition (1)", residual_layer, "-0.4", kRefused, layer_message},
+      {"residual condition (1)", residual_layer, "2", kRefused, layer_message},
       {"residual condition (1)", residual_layer, "1E9", kRefused, layer_message},
       // Pile form: the case number 1..3, silently.
+      {"pile case", pile_case, "3", 3},
       {"pile case", pile_case, "0.5", kRefused},
-      {"pile case", pile_case, "3.4", 3},
-      {"pile case", pile_case, "3.5", kRefused},
+      {"pile case", pile_case, "2.5", kRefused},
+      {"pile case", pile_case, "4", kRefused},
       {"pile case", pile_case, "1E9", kRefused},
       // Dam settings: layer 0..2 with its message, case 1..3 and 1..16 conditions silently.
-      {"dam layer", dam_field(3), "2.5", 2},
-      {"dam layer", dam_field(3), "-0.6", kRefused, layer_message},
+      {"dam layer", dam_field(3), "2", 2},
+      {"dam layer", dam_field(3), "1.5", kRefused, layer_message},
+      {"dam layer", dam_field(3), "-1", kRefused, layer_message},
+      {"dam case", dam_field(4), "3", 3},
       {"dam case", dam_field(4), "0.5", kRefused},
-      {"dam case", dam_field(4), "3.5", kRefused},
-      {"dam conditions", dam_field(5), "16.4", 16},
-      {"dam conditions", dam_field(5), "0.5", kRefused},
+      {"dam case", dam_field(4), "4", kRefused},
+      {"dam conditions", dam_field(5), "16", 16},
+      {"dam conditions", dam_field(5), "16.4", kRefused},
+      {"dam conditions", dam_field(5), "0", kRefused},
       {"dam conditions", dam_field(5), "1E9", kRefused},
       // Trial arc form: INT of the value, then 1..2 and 1..3, silently.
       {"arc display", arc_field(2), "2.9", 2},
@@ -173,9 +182,11 @@ TEST_F(TypedCounts, AreCheckedAsTheIntegersTheProgramKeeps) {
       {"arc strength", arc_field(12), "3.9", 3},
       {"arc strength", arc_field(12), "0.5", kRefused},
       {"arc strength", arc_field(12), "1E9", kRefused},
-      // Groundwater conditions: 2..99 points with the form's notice.
-      {"groundwater points", groundwater_points, "1.5", 2},
-      {"groundwater points", groundwater_points, "99.5", kRefused, points_message},
+      // Groundwater conditions: 2..99 whole points with the form's notice.
+      {"groundwater points", groundwater_points, "2", 2},
+      {"groundwater points", groundwater_points, "99", 99},
+      {"groundwater points", groundwater_points, "1.5", kRefused, points_message},
+      {"groundwater points", groundwater_points, "100", kRefused, points_message},
       {"groundwater points", groundwater_points, "1E9", kRefused, points_message},
   };
   for (const auto& r : rows) {
