@@ -124,6 +124,8 @@ void MAIN_SELECT(std::string& data_folder) {
   }
   const std::string program_folder = current_folder() + "\\";
   Window& w = win();
+  w.color(7);
+  w.cls();  // the menu is drawn on a clean screen, not beside the first start's chooser
   for (;;) {
     int choice = 0;
     MAIN_MENUFS(choice);

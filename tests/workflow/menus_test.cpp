@@ -1,4 +1,5 @@
 // The launcher, the guidance menu and the slope-stability menu with its working folder.
+#include <algorithm>
 #include <filesystem>
 
 #include "workflow/drive_settings.h"
@@ -22,6 +23,22 @@ TEST_F(Menus, FirstStartChoosesTheDataFolderAndWritesItOnFifteenLines) {
   ASSERT_TRUE(run_script({"DOWN", "RET", "3"}, [&] { MAIN_SELECT(data); }, screen));
   EXPECT_EQ(data, "B\\");
   EXPECT_EQ(read_bytes("NDRIVE.OP"), crlf(std::vector<std::string>(15, "B\\")));
+}
+
+// The launcher's menu after the first-start chooser: nothing of the chooser's table is left.
+TEST_F(Menus, LauncherAfterTheFirstStartChooserIsDrawnOnACleanScreen) {
+  fs::create_directories("DATA");
+  HeadlessWindow hw({"RET", "3"});
+  std::string data;
+  MAIN_SELECT(data);  // ends on the launcher's menu as drawn
+  EXPECT_EQ(data, "DATA\\");
+  const Window& w = hw.window();
+  const std::string screen = screen_text(w);
+  EXPECT_TRUE(shows(screen, "(1) 安    定    計    算")) << cp932_to_utf8_lossy(screen);
+  for (const char* left : {" NO.", " 作成時刻", "DATA", "   1 "})
+    EXPECT_FALSE(shows(screen, left)) << cp932_to_utf8_lossy(left);
+  // Every primitive lies on the cover panel (the chooser's grid reached pixel column 712).
+  for (const auto& p : w.primitives()) EXPECT_LE(std::max(p.x1, p.x2), 664) << int(p.kind) << " at " << p.x1;
 }
 
 TEST_F(Menus, EveryGuidanceActionEndsAtTheLauncherMenu) {
