@@ -41,6 +41,17 @@ TEST_F(Menus, LauncherAfterTheFirstStartChooserIsDrawnOnACleanScreen) {
   for (const auto& p : w.primitives()) EXPECT_LE(std::max(p.x1, p.x2), 664) << int(p.kind) << " at " << p.x1;
 }
 
+// Only the program's own folders: the first start asks for a data folder to be made.
+TEST_F(Menus, FirstStartDoesNotTakeTheProgramsOwnFoldersForDataFolders) {
+  fs::create_directories("PRINTOUT");
+  fs::create_directories(cp932_to_utf8_lossy("設計基準"));
+  std::string data, screen;
+  // The notice, then the new-folder form discarded: no data folder, the program ends.
+  ASSERT_TRUE(run_script({"RET", "F2", "Y"}, [&] { MAIN_SELECT(data); }, screen));
+  EXPECT_EQ(data, "");
+  EXPECT_FALSE(fs::exists("NDRIVE.OP"));
+}
+
 TEST_F(Menus, EveryGuidanceActionEndsAtTheLauncherMenu) {
   write_bytes("NDRIVE.OP", crlf(std::vector<std::string>(15, "D\\")));
   const std::vector<std::vector<std::string>> roads = {
