@@ -52,6 +52,20 @@ TEST_F(Menus, FirstStartDoesNotTakeTheProgramsOwnFoldersForDataFolders) {
   EXPECT_FALSE(fs::exists("NDRIVE.OP"));
 }
 
+// The contact document says where the version is shown, and the launcher's menu shows it.
+TEST_F(Menus, ContactDocumentPointsToTheVersionOnTheLauncherMenu) {
+  const std::string doc = read_bytes(fixture_path("../data/program/Adress.DOC"));
+  EXPECT_EQ(doc.find("オプションメニュー"), std::string::npos);
+  EXPECT_NE(doc.find("版（初期メニューの表題にある ver. の番号）"), std::string::npos);
+  HeadlessWindow hw({"3"});
+  ProgramTitle = "ＫＯＶ－Fs Ⅱ";
+  int choice = 0;
+  MAIN_MENUFS(choice);
+  ProgramTitle.clear();
+  EXPECT_EQ(choice, 3);
+  EXPECT_NE(hw.window().row_text(1).find(" for WIN  ver.1.3"), std::string::npos);
+}
+
 TEST_F(Menus, EveryGuidanceActionEndsAtTheLauncherMenu) {
   write_bytes("NDRIVE.OP", crlf(std::vector<std::string>(15, "D\\")));
   const std::vector<std::vector<std::string>> roads = {
