@@ -58,10 +58,10 @@ int main(int, char** argv) {
 
   kov::QtWindow window;
   kov::set_window(&window.window());
-  kov::QtPrinter printer(std::filesystem::current_path() / "PRINTOUT");
+  kov::QtPrinter printer(std::filesystem::current_path() / kov::kPdfFolder);
   printer.on_pdf_written = [](const std::filesystem::path& pdf) {
     auto name = kov::utf8_to_cp932(pdf.filename().string());
-    kov::win().notice("印刷内容を保存しました: PRINTOUT\\" + name.value_or(""));
+    kov::win().notice(std::string("印刷内容を保存しました: ") + kov::kPdfFolder + "\\" + name.value_or(""));
   };
   kov::set_printer(&printer);
   window.show();

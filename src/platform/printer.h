@@ -21,6 +21,10 @@
 
 namespace kov {
 
+// The folder of the program folder that receives a PDF file for each printed document when
+// no system printer is configured.
+inline constexpr const char* kPdfFolder = "PRINTOUT";
+
 enum class Orientation { Portrait, Landscape };
 
 // Paper, given in its portrait form.

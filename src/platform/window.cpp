@@ -35,10 +35,16 @@ void Window::set_layout(int cover_area) {
   layout_ = cover_area == 2 ? 2 : 1;
   cols_ = layout_ == 2 ? kLargeCols : kSmallCols;
   rows_ = layout_ == 2 ? kLargeRows : kSmallRows;
-  grid_.assign(cols_ * rows_, Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)});
+  grid_.assign(cols_ * rows_, blank_cell());
   prims_.clear();
   cur_col_ = cur_row_ = 0;
   touched();
+}
+
+// A cell emptied by a clear or a scroll: the background, whatever text colour is set. A
+// highlight colour (8..15, shown reversed) is only for what is printed in it.
+Cell Window::blank_cell() const {
+  return Cell{' ', static_cast<unsigned char>(fg_ & 7), static_cast<unsigned char>(bg_)};
 }
 
 void Window::color(int fg) { fg_ = fg & 15; }
@@ -49,7 +55,7 @@ void Window::color(int fg, int bg) {
 }
 
 void Window::cls() {
-  for (auto& c : grid_) c = Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
+  for (auto& c : grid_) c = blank_cell();
   prims_.clear();
   seq_ = 0;
   cur_col_ = cur_row_ = 0;
@@ -73,9 +79,7 @@ void Window::show_cursor(bool on) {
 
 void Window::scroll_up() {
   std::copy(grid_.begin() + cols_, grid_.end(), grid_.begin());
-  for (int c = 0; c < cols_; ++c)
-    grid_[(rows_ - 1) * cols_ + c] =
-        Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
+  for (int c = 0; c < cols_; ++c) grid_[(rows_ - 1) * cols_ + c] = blank_cell();
 }
 
 void Window::newline() {

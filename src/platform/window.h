@@ -187,6 +187,7 @@ class Window {
 
  private:
   void touched();
+  Cell blank_cell() const;
   void add(Primitive p);
   void put_byte_cell(int col, int row, unsigned char b);
   void newline();

@@ -18,13 +18,10 @@ namespace kov {
 
 namespace {
 
-const std::string kStandardsFolder = "設計基準";
-
-bool has_dot(const std::string& name) { return name.find('.') != std::string::npos; }
-
-// The folders that must not be deleted, as names of sub-folders of the current folder.
+// The folders in use, which must not be deleted, as names of sub-folders of the current
+// folder (the chooser never offers the program's own folders).
 std::vector<std::string> folders_in_use() {
-  std::vector<std::string> in_use = {kStandardsFolder};
+  std::vector<std::string> in_use;
   auto add = [&](const std::string& path) {
     std::vector<std::string> parts = split_path(path);
     while (parts.size() > 1 && parts.back().empty()) parts.pop_back();  // the final "\"
@@ -167,18 +164,15 @@ void FOLDER_INP(const std::string& folder, std::vector<std::string>& names, int&
   names.assign(1, "");
   for (const auto& e : list_folder(folder + "*.*")) {
     std::string name = trim_blanks(e.name);
-    if (!has_dot(name)) names.push_back(name);
+    if (e.is_folder && name != "." && name != "..") names.push_back(name);
   }
   count = static_cast<int>(names.size()) - 1;
 }
 
 void DFILE_INP(const std::string& folder, std::vector<std::string>& names, int& count) {
   names.assign(1, "");
-  for (const auto& e : list_folder(folder + "*.*")) {
-    std::string name = trim_blanks(e.name);
-    if (name == "." || name == "..") continue;  // the folder's own entries, wherever they stand
-    if (has_dot(name)) names.push_back(name);
-  }
+  for (const auto& e : list_folder(folder + "*.*"))
+    if (!e.is_folder) names.push_back(trim_blanks(e.name));
   count = static_cast<int>(names.size()) - 1;
 }
 

@@ -96,6 +96,7 @@ void show_no_models(const std::string& folder) {
   w.locate(10, 8);
   print_colored(w, 7, "新規作成してください。");
   print_colored(w, 2, "[Hit Anykey]");
+  w.print("");  // a caller's further words start on a row of their own
 }
 
 void choose_file(const std::string& title, const std::string& folder, const std::string& extension,

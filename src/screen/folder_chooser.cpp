@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "platform/printer.h"
 #include "platform/window.h"
 #include "screen/cover.h"
 #include "screen/data_folder_menu.h"
@@ -17,6 +18,18 @@ namespace {
 constexpr int kRows = 1000;
 const std::string kDeleteTitle = "削除フォルダの選択";
 }  // namespace
+
+const std::vector<std::string>& program_own_folders() {
+  static const std::vector<std::string> folders = {"設計基準", kPdfFolder};
+  return folders;
+}
+
+bool is_program_own_folder(const std::string& name) {
+  const std::string key = upper_ascii(trim_blanks(name));
+  for (const auto& f : program_own_folders())
+    if (upper_ascii(f) == key) return true;
+  return false;
+}
 
 void FOLDAR_IO(const std::string& title, const std::string& drive, std::string& listed, std::string& chosen,
                const std::vector<std::string>& hidden) {
@@ -37,7 +50,7 @@ void FOLDAR_IO(const std::string& title, const std::string& drive, std::string& 
     CellTable cells(1);
     for (const auto& e : list_folder(listed + "*.*")) {
       std::string name = trim_blanks(e.name);
-      if (name.find('.') != std::string::npos) continue;
+      if (!e.is_folder || name == "." || name == ".." || is_program_own_folder(name)) continue;
       if (std::find(hidden_keys.begin(), hidden_keys.end(), upper_ascii(name)) != hidden_keys.end()) continue;
       if (static_cast<int>(cells.size()) > kRows) break;
       cells.push_back({"", name, e.date, e.time});

@@ -11,9 +11,16 @@ namespace kov {
 // drive: "" (the current drive). listed: out, the current folder followed by "\".
 // chosen: in, the folder the cursor starts on ("NAME\", compared exactly); out, the chosen
 // folder's name followed by "\".
-// hidden: names of folders that are not offered (compared case-blind).
+// Only folders are listed (a name with a dot included, a file without one not); neither
+// the program's own folders nor those named in hidden (compared case-blind) are offered.
 void FOLDAR_IO(const std::string& title, const std::string& drive, std::string& listed, std::string& chosen,
                const std::vector<std::string>& hidden = {});
+// The program folder's own sub-folders, which are never data folders: the design standards
+// (設計基準) and the PDF output (PRINTOUT).
+const std::vector<std::string>& program_own_folders();
+// True when name (trimmed, case-blind) is one of them.
+bool is_program_own_folder(const std::string& name);
+
 // The last folder name of a folder path ("DATA\" gives DATA; a path without "\" gives "").
 void F_DRVGET(const std::string& path, std::string& name);
 

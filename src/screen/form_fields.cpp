@@ -1,6 +1,7 @@
 // Line fields and choice fields of the forms.
 #include "screen/form_fields.h"
 
+#include "platform/cp932.h"
 #include "platform/window.h"
 #include "screen/field_editor.h"
 #include "screen/key_names.h"
@@ -108,12 +109,17 @@ void INP_L2(int frame_color, const std::string& label, const std::string& pictur
   w.show_cursor(false);
   w.locate(value_col + 1, value_row - 1);
 
+  // The editor cuts a value longer than the field; one passed over without an edit comes
+  // back whole, so leaving a field never loses what it was given.
+  const std::string given = value;
   int width = box;
   std::string k;
   do {
     INP_EDT(value, width, k);
   } while (k == "-2" && width > 0);
   if (k == "-2") k = "RET";  // no room at all on the line: leave the field as it is
+  const std::size_t room = width > 0 ? static_cast<std::size_t>(width) : 0;
+  if (given.size() > room && value == given.substr(0, cp932_fit(given, room))) value = given;
 
   draw_label(frame_color, label, label_col, label_row, false);
   w.show_cursor(false);

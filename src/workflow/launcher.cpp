@@ -23,8 +23,6 @@ namespace kov {
 
 namespace {
 
-const std::string kStandardsFolder = "設計基準";
-
 void show_menu(int n, int& choice, const std::vector<std::string>& items, const std::vector<int>& rows,
                const std::string& title) {
   std::vector<int> columns(n + 1, 18);
@@ -35,7 +33,7 @@ void show_menu(int n, int& choice, const std::vector<std::string>& items, const 
 // True when the program folder holds a sub-folder that can be a data folder.
 bool has_data_folder_candidate() {
   for (const auto& e : list_folder("*.*")) {
-    if (!e.is_folder || e.name == "." || e.name == ".." || e.name == kStandardsFolder) continue;
+    if (!e.is_folder || e.name == "." || e.name == ".." || is_program_own_folder(e.name)) continue;
     return true;
   }
   return false;
@@ -51,7 +49,7 @@ bool choose_first_data_folder(std::string& data_folder) {
     if (made.empty()) return false;
   }
   std::string listed, chosen;
-  FOLDAR_IO("KOV フォルダー選択", "", listed, chosen, {kStandardsFolder});
+  FOLDAR_IO("KOV フォルダー選択", "", listed, chosen);
   std::vector<std::string> lines(kDriveLines + 1, chosen);
   if (!write_drive_settings(lines)) show_notice("NDRIVE.OP を書き込めません。フォルダーの設定は保存されません。");
   data_folder = chosen;
@@ -124,6 +122,8 @@ void MAIN_SELECT(std::string& data_folder) {
   }
   const std::string program_folder = current_folder() + "\\";
   Window& w = win();
+  w.color(7);
+  w.cls();  // the menu is drawn on a clean screen, not beside the first start's chooser
   for (;;) {
     int choice = 0;
     MAIN_MENUFS(choice);

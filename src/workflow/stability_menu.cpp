@@ -20,13 +20,11 @@ namespace kov {
 
 namespace {
 
-const std::string kStandardsFolder = "設計基準";
-
 // Lets the user choose the working folder and stores it as line 2 of NDRIVE.OP, lines 9
 // to 15 empty.
 void choose_working_folder(std::vector<std::string>& lines, std::string& working) {
   std::string listed, chosen = working;
-  FOLDAR_IO("安定計算　フォルダー選択", "", listed, chosen, {kStandardsFolder});
+  FOLDAR_IO("安定計算　フォルダー選択", "", listed, chosen);
   working = chosen;
   std::vector<std::string> out(kDriveLines + 1);
   out[1] = DataFolder;

@@ -76,8 +76,15 @@ TEST_F(PileModeTest, FolderWithoutModelsIsTold) {
   fs::remove("PILE1.SF");
   std::string screen;
   ASSERT_TRUE(run_keys({"RET", "RET"}, [] { FS_PCALC(""); }, screen)) << screen;
-  EXPECT_NE(screen.find("ファイルがありません"), std::string::npos);
-  EXPECT_NE(screen.find("< Hit Anykey!! >"), std::string::npos);
+  // The mode's words stand on rows of their own under the chooser's notice.
+  std::vector<std::string> rows;
+  for (std::size_t from = 0, e; (e = screen.find('\n', from)) != std::string::npos; from = e + 1)
+    rows.push_back(screen.substr(from, e - from));
+  ASSERT_GT(rows.size(), 10u);
+  EXPECT_EQ(rows[8].substr(10, 34), "新規作成してください。[Hit Anykey]");
+  EXPECT_EQ(rows[8].substr(44, 40), std::string(40, ' '));
+  EXPECT_EQ(rows[9].substr(0, 22), "ファイルがありません  ");
+  EXPECT_EQ(rows[10].substr(0, 18), "< Hit Anykey!! >  ");
 }
 
 TEST_F(PileModeTest, BackFromTheFormWritesNoSettingsOrWorkFiles) {

@@ -73,6 +73,37 @@ TEST(TextGrid, ColoursAreStoredPerCellAndLayoutsHaveTheirSizes) {
   EXPECT_THROW(w.locate(0, -1), std::out_of_range);
 }
 
+
+// Blank cells made by a clear, a layout switch or a scroll show the background, never the
+// reversed highlight of a text colour 8..15 that happens to be set (a chooser leaves one).
+TEST(TextGrid, BlankCellsShowTheBackgroundWhateverTheTextColour) {
+  HeadlessWindow hw;
+  Window& w = hw.window();
+  auto expect_plain = [&](int from_row, int to_row, const char* what) {
+    for (int r = from_row; r <= to_row; ++r)
+      for (int c = 0; c < w.cols(); ++c) {
+        const Cell& cell = w.cell(c, r);
+        if (cell.ch != ' ' || cell.fg >= 8 || cell.bg != 2) {
+          ADD_FAILURE() << what << ": cell " << c << "," << r << " fg " << int(cell.fg) << " bg " << int(cell.bg);
+          return;
+        }
+      }
+  };
+  for (int fg : {14, 15, 8}) {
+    w.color(fg);
+    w.print_at(3, 3, "  ");  // a highlighted blank stays highlighted
+    EXPECT_EQ(w.cell(3, 3).fg, fg);
+    w.cls();
+    expect_plain(0, w.rows() - 1, "clear");
+    w.set_layout(w.layout() == 1 ? 2 : 1);
+    expect_plain(0, w.rows() - 1, "layout switch");
+    w.locate(0, w.rows() - 1);
+    w.print("x");  // scrolls one row in at the bottom
+    expect_plain(w.rows() - 1, w.rows() - 1, "scrolled-in row");
+  }
+  w.color(7, 2);
+  w.set_layout(1);
+}
 TEST(KeyBuffer, ScriptItemsYieldTheKeyTableCodes) {
   struct Case {
     const char* item;

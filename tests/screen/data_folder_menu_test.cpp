@@ -96,20 +96,22 @@ TEST_F(DataFolderMenu, ListingsSplitFoldersFromFiles) {
   fs::create_directory("F");
   fs::create_directory("F/sub");
   fs::create_directory("F/Another");
+  fs::create_directory("F/v1.2");  // a folder, though its name holds a dot
   write_bytes("F/b.SF", "x");
   write_bytes("F/A.txt", "x");
-  write_bytes("F/plain", "x");
+  write_bytes("F/plain", "x");    // a file, though its name holds none
   std::vector<std::string> names;
   int count = -1;
   FOLDER_INP("F\\", names, count);
   ASSERT_EQ(count, 3);
   EXPECT_EQ(names[1], "Another");
-  EXPECT_EQ(names[2], "plain");
-  EXPECT_EQ(names[3], "sub");
+  EXPECT_EQ(names[2], "sub");
+  EXPECT_EQ(names[3], "v1.2");
   DFILE_INP("F\\", names, count);
-  ASSERT_EQ(count, 2);
+  ASSERT_EQ(count, 3);
   EXPECT_EQ(names[1], "A.txt");
   EXPECT_EQ(names[2], "b.SF");
+  EXPECT_EQ(names[3], "plain");
   fs::create_directory("G");
   fs::create_directory("G/only");
   DFILE_INP("G\\", names, count);
@@ -155,7 +157,7 @@ TEST_F(DataFolderMenu, FolderThatCannotBeRemovedIsToldAndKept) {
 }
 
 TEST_F(DataFolderMenu, FoldersInUseAreNotOffered) {
-  for (const char* d : {"AAA", "DATA", "WORK", "ZZZ"}) fs::create_directory(d);
+  for (const char* d : {"AAA", "DATA", "PRINTOUT", "WORK", "ZZZ"}) fs::create_directory(d);
   fs::create_directory(host_path("設計基準"));
   write_bytes("NDRIVE.OP", crlf({"DATA\\", "WORK\\", "", ""}));
   DataFolder = current_folder() + "\\ZZZ\\";
@@ -165,7 +167,20 @@ TEST_F(DataFolderMenu, FoldersInUseAreNotOffered) {
   const Snapshot& s = rw->waits()[0];
   EXPECT_EQ(s.text(9, 5, 5), " AAA ");
   EXPECT_EQ(s.text(9, 6, 5), "     ");
-  for (const char* d : {"DATA", "WORK", "ZZZ"}) EXPECT_TRUE(fs::exists(d));
+  for (const char* d : {"DATA", "PRINTOUT", "WORK", "ZZZ"}) EXPECT_TRUE(fs::exists(d));
+}
+
+// A folder whose name holds a dot is deleted with its files, a file without an extension too.
+TEST_F(DataFolderMenu, DottedFolderIsDeletedWithAllItsFiles) {
+  fs::create_directory("OLD.2023");
+  write_bytes("OLD.2023/a.SF", "x");
+  write_bytes("OLD.2023/NOTES", "y");
+  write_bytes("LOOSE", "z");  // a file beside it is no folder to offer
+  start({"RET", "Y"});
+  delete_data_folder();
+  EXPECT_FALSE(fs::exists("OLD.2023"));
+  EXPECT_TRUE(fs::exists("LOOSE"));
+  EXPECT_EQ(rw->waits()[1].text(0, 2, 29), "  < a.SF >  < NOTES >        ");
 }
 
 }  // namespace

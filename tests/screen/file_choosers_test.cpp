@@ -135,6 +135,9 @@ TEST_F(FileChoosers, EmptyFolderTellsSoAndTakesAnyKey) {
   EXPECT_EQ(row_utf8(w2, 6), utf("          ファイルがありません。"));
   EXPECT_EQ(row_utf8(w2, 8), utf("          新規作成してください。[Hit Anykey]"));
   EXPECT_EQ(w2.cell(32, 8).fg, 2);
+  // The notice ends its line: what the caller prints next stands on a row of its own.
+  EXPECT_EQ(w2.cursor_col(), 0);
+  EXPECT_EQ(w2.cursor_row(), 9);
 }
 
 TEST_F(FileChoosers, OnlyThreeHundredRowsCanBeReached) {

@@ -30,20 +30,20 @@ class FolderChooser : public ScreenFolderTest {
 TEST_F(FolderChooser, ListsSubFoldersWithTheirDateAndTime) {
   fs::create_directory("WORK");
   fs::create_directory("DATA");
-  fs::create_directory("OLD.BAK");             // a dot: not a folder here
-  write_bytes("NOEXT", "x");                   // no dot: listed like a folder
+  fs::create_directory("OLD.BAK");             // a folder, dot or not
+  write_bytes("NOEXT", "x");                   // a file, extension or not
   write_bytes("file.txt", "x");
-  EXPECT_EQ(choose("KOV フォルダー選択", "", {"DOWN", "ESC"}), "NOEXT\\");  // ESC chooses as RET does
+  EXPECT_EQ(choose("KOV フォルダー選択", "", {"DOWN", "ESC"}), "OLD.BAK\\");  // ESC chooses as RET does
   EXPECT_EQ(listed, current_folder() + "\\");
   const Snapshot& s = list();
   EXPECT_EQ(s.text(10, 2, 18 + 5), utf("KOV フォルダー選択   < "));
   EXPECT_EQ(s.text(4, 4, 4), " NO.");
   EXPECT_EQ(s.text(10, 4, 16), utf(" フ ォ ル ダ 名 "));
   EXPECT_EQ(s.text(66, 4, 9), utf(" 作成日時"));
-  EXPECT_EQ(s.text(9, 5, 6), " DATA ");
-  EXPECT_EQ(s.text(9, 6, 6), " NOEXT");
-  EXPECT_EQ(s.text(9, 7, 6), " WORK ");
-  EXPECT_EQ(s.text(9, 8, 6), "      ");
+  EXPECT_EQ(s.text(9, 5, 9), " DATA    ");
+  EXPECT_EQ(s.text(9, 6, 9), " OLD.BAK ");
+  EXPECT_EQ(s.text(9, 7, 9), " WORK    ");
+  EXPECT_EQ(s.text(9, 8, 9), "         ");
   auto entries = list_folder("DATA");
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(s.text(65, 5, 11), " " + entries[0].date);
@@ -85,6 +85,18 @@ TEST_F(FolderChooser, HiddenFoldersAreNotOffered) {
   for (const char* d : {"DATA", "WORK", "設計基準"}) fs::create_directory(host_path(d));
   EXPECT_EQ(choose("削除フォルダの選択", "", {"DOWN", "RET"}, {"設計基準", "data"}), "");
   EXPECT_EQ(list().text(9, 5, 6), " WORK ");
+}
+
+// The program's own folders (the design standards and the PDF output) are never data folders.
+TEST_F(FolderChooser, ProgramFoldersAreNeverOffered) {
+  for (const char* d : {"DATA", "PRINTOUT", "設計基準"}) fs::create_directory(host_path(d));
+  for (const char* title : {"KOV フォルダー選択", "安定計算　フォルダー選択", "削除フォルダの選択"}) {
+    EXPECT_EQ(choose(title, "", {"RET"}), "DATA\\") << utf(title);
+    EXPECT_EQ(list().text(9, 6, 10), std::string(10, ' ')) << utf(title);
+  }
+  fs::remove("PRINTOUT");
+  fs::create_directory("printout");  // names resolve case-blind
+  EXPECT_EQ(choose("削除フォルダの選択", "", {"DOWN", "RET"}), "");
 }
 
 TEST_F(FolderChooser, LastFolderNameOfAPath) {

@@ -88,14 +88,36 @@ TEST_F(FormFields, LeadingBlanksGoAsSoonAsTheFieldIsEntered) {
   EXPECT_EQ(key, "ESC");
 }
 
-TEST_F(FormFields, LineFieldNearTheRightEdgeIsEditedNarrower) {
-  RecordingWindow rw({"RET"});
-  KEY_DEF(0, {});
-  // Box of 20 at column 70: editing starts at cell 71, so at most 9 columns fit.
-  std::string v = "abcdefghijklmnop", key;
-  INP_L2(6, "", std::string(20, '#'), v, 1, 1, 70, 1, key);
-  EXPECT_EQ(v, "abcdefgh");
-  EXPECT_EQ(key, "RET");
+// A value longer than its field is edited cut to the field; passed over without an edit it
+// comes back whole, edited it is what the field holds.
+TEST_F(FormFields, LongValueIsKeptUnlessEdited) {
+  const std::string comment = "例題　均質斜面の円弧すべり（地下水あり）";  // 40 bytes
+  struct Case {
+    std::vector<std::string> keys;
+    std::string picture;
+    int column;
+    std::string value, result;
+  } cases[] = {
+      // A field of 36 bytes.
+      {{"RET"}, " &                                 & ", 25, comment, comment},
+      {{"F2"}, " &                                 & ", 25, comment, comment},
+      {{"LEFT", "LEFT", "RIGHT", "HELP", "HELP", "DOWN"}, " &                                 & ", 25, comment, comment},
+      {{"BS", "X", "RET"}, " &                                 & ", 25, comment, comment.substr(0, 34) + "X"},
+      {{"HCLR", "RET"}, " &                                 & ", 25, comment, ""},
+      // A box of 20 at column 70: editing starts at cell 71, so at most 9 columns fit (8 bytes).
+      {{"RET"}, std::string(20, '#'), 70, "abcdefghijklmnop", "abcdefghijklmnop"},
+      {{"x", "RET"}, std::string(20, '#'), 70, "abcdefghijklmnop", "abcdefghijklmnop"},  // no room: no edit
+      {{"BS", "RET"}, std::string(20, '#'), 70, "abcdefghijklmnop", "abcdefg"},
+  };
+  for (const auto& c : cases) {
+    RecordingWindow rw(c.keys);
+    KEY_DEF(0, {});
+    std::string v = c.value, key;
+    INP_L2(6, "", c.picture, v, 1, 1, c.column, 1, key);
+    EXPECT_EQ(utf(v), utf(c.result)) << c.keys.front() << " at " << c.column;
+    EXPECT_EQ(key, c.keys.back());
+    EXPECT_EQ(rw.backend().script_left(), 0u);
+  }
 }
 
 TEST_F(FormFields, OptionsStandAtTheirColumnsAndTheChoiceIsHighlighted) {

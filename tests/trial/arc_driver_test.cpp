@@ -139,9 +139,12 @@ TEST_F(ArcDriverTest, SheetWithoutAnyArc) {
 TEST_F(ArcDriverTest, NoModelFileIsSaid) {
   hw.backend().add_script({"RET", "RET"});
   FS_ECALC("");
-  std::string screen;
-  for (int r = 0; r < hw.window().rows(); ++r) screen += hw.window().row_text(r);
-  EXPECT_NE(screen.find("< Hit Anykey!! >"), std::string::npos);
+  // The mode's words stand on rows of their own under the chooser's notice.
+  const Window& w = hw.window();
+  EXPECT_EQ(w.row_text(8, 10, 34), "新規作成してください。[Hit Anykey]");
+  EXPECT_EQ(w.row_text(8, 44, 40), std::string(40, ' '));
+  EXPECT_EQ(w.row_text(9, 0, 22), "ファイルがありません  ");
+  EXPECT_EQ(w.row_text(10, 0, 18), "< Hit Anykey!! >  ");
   EXPECT_EQ(hw.backend().script_left(), 0u);
 }
 

@@ -123,6 +123,12 @@ TEST_F(DamDriver, EmptyFolderSaysSo) {
   FS_DCALC("");
   EXPECT_EQ(hw.backend().script_left(), 0u);
   EXPECT_EQ(SiFlag, "N");
+  // The mode's words stand on rows of their own under the chooser's notice.
+  const Window& w = hw.window();
+  EXPECT_EQ(w.row_text(8, 10, 34), "新規作成してください。[Hit Anykey]");
+  EXPECT_EQ(w.row_text(8, 44, 40), std::string(40, ' '));
+  EXPECT_EQ(w.row_text(9, 0, 22), "ファイルがありません  ");
+  EXPECT_EQ(w.row_text(10, 0, 18), "< Hit Anykey!! >  ");
 }
 
 }  // namespace

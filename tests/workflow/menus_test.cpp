@@ -1,4 +1,5 @@
 // The launcher, the guidance menu and the slope-stability menu with its working folder.
+#include <algorithm>
 #include <filesystem>
 
 #include "workflow/drive_settings.h"
@@ -22,6 +23,47 @@ TEST_F(Menus, FirstStartChoosesTheDataFolderAndWritesItOnFifteenLines) {
   ASSERT_TRUE(run_script({"DOWN", "RET", "3"}, [&] { MAIN_SELECT(data); }, screen));
   EXPECT_EQ(data, "B\\");
   EXPECT_EQ(read_bytes("NDRIVE.OP"), crlf(std::vector<std::string>(15, "B\\")));
+}
+
+// The launcher's menu after the first-start chooser: nothing of the chooser's table is left.
+TEST_F(Menus, LauncherAfterTheFirstStartChooserIsDrawnOnACleanScreen) {
+  fs::create_directories("DATA");
+  HeadlessWindow hw({"RET", "3"});
+  std::string data;
+  MAIN_SELECT(data);  // ends on the launcher's menu as drawn
+  EXPECT_EQ(data, "DATA\\");
+  const Window& w = hw.window();
+  const std::string screen = screen_text(w);
+  EXPECT_TRUE(shows(screen, "(1) 安    定    計    算")) << cp932_to_utf8_lossy(screen);
+  for (const char* left : {" NO.", " 作成時刻", "DATA", "   1 "})
+    EXPECT_FALSE(shows(screen, left)) << cp932_to_utf8_lossy(left);
+  // Every primitive lies on the cover panel (the chooser's grid reached pixel column 712).
+  for (const auto& p : w.primitives()) EXPECT_LE(std::max(p.x1, p.x2), 664) << int(p.kind) << " at " << p.x1;
+}
+
+// Only the program's own folders: the first start asks for a data folder to be made.
+TEST_F(Menus, FirstStartDoesNotTakeTheProgramsOwnFoldersForDataFolders) {
+  fs::create_directories("PRINTOUT");
+  fs::create_directories(cp932_to_utf8_lossy("設計基準"));
+  std::string data, screen;
+  // The notice, then the new-folder form discarded: no data folder, the program ends.
+  ASSERT_TRUE(run_script({"RET", "F2", "Y"}, [&] { MAIN_SELECT(data); }, screen));
+  EXPECT_EQ(data, "");
+  EXPECT_FALSE(fs::exists("NDRIVE.OP"));
+}
+
+// The contact document says where the version is shown, and the launcher's menu shows it.
+TEST_F(Menus, ContactDocumentPointsToTheVersionOnTheLauncherMenu) {
+  const std::string doc = read_bytes(fixture_path("../data/program/Adress.DOC"));
+  EXPECT_EQ(doc.find("オプションメニュー"), std::string::npos);
+  EXPECT_NE(doc.find("版（初期メニューの表題にある ver. の番号）"), std::string::npos);
+  HeadlessWindow hw({"3"});
+  ProgramTitle = "ＫＯＶ－Fs Ⅱ";
+  int choice = 0;
+  MAIN_MENUFS(choice);
+  ProgramTitle.clear();
+  EXPECT_EQ(choice, 3);
+  EXPECT_NE(hw.window().row_text(1).find(" for WIN  ver.1.3"), std::string::npos);
 }
 
 TEST_F(Menus, EveryGuidanceActionEndsAtTheLauncherMenu) {

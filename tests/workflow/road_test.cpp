@@ -47,6 +47,30 @@ TEST(Road, NewModelIsSavedHandedOverAndCalculated) {
   EXPECT_EQ(data_file(dir.path(), "BACKUP.FDT"), model);
 }
 
+// The example model shipped in the program folder: its name and comment show whole on the
+// basic page, and visiting every field of that page and paging on to the calculation saves
+// it unchanged (the clock is the sample's own date).
+TEST(Road, ShippedSampleShowsWholeAndIsSavedUnchanged) {
+  TempDir dir;
+  std::filesystem::copy(fixture_path("../data/program"), dir.path(), std::filesystem::copy_options::recursive);
+  const std::string shipped = read_bytes(dir.path() / "DATA" / "SAMPLE.SF");
+  const std::string comment = shipped.substr(0, shipped.find("\r\n"));
+
+  Outcome page = run_road(dir.path(), {"1", "1", "2", "RET"});
+  ASSERT_EQ(page.status, 0) << page.out;
+  EXPECT_NE(page.out.find(u("［SAMPLE  ")), std::string::npos) << page.out;
+  EXPECT_NE(page.out.find(u("［ " + comment + " ")), std::string::npos) << page.out;
+
+  std::vector<std::string> keys = {"1", "1", "2", "RET"};
+  keys.insert(keys.end(), 21, "RET");  // every field of the basic page, back to the first
+  keys.insert(keys.end(), 8, "ESC");   // the other pages as they stand
+  Outcome r = run_road(dir.path(), keys);
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find(u("ハードコピー（Y/N）")), std::string::npos) << r.out;
+  const std::string saved = read_bytes(dir.path() / "DATA" / "SAMPLE.SF");
+  EXPECT_EQ(saved, shipped) << first_difference(shipped, saved);
+}
+
 TEST(Road, LeavingTheMenusKeepsTheModelAndRemovesTheWorkFiles) {
   TempDir dir;
   prepare_program_folder(dir.path());
