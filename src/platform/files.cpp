@@ -233,10 +233,24 @@ bool open_here(const fs::path& p, bool writers_only) {
   return false;
 }
 
+long long write_budget = -1;  // the test seam's bytes before a failing write; -1 off
+
+// Writes the bytes; false with errno set when they did not all go.
+bool put_bytes(std::FILE* fp, std::string_view bytes) {
+  if (write_budget >= 0 && static_cast<long long>(bytes.size()) > write_budget) {
+    std::fwrite(bytes.data(), 1, static_cast<std::size_t>(write_budget), fp);
+    write_budget = 0;
+    errno = ENOSPC;
+    return false;
+  }
+  if (write_budget >= 0) write_budget -= static_cast<long long>(bytes.size());
+  return std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
+}
+
 void write_bytes(Channel& c, std::string_view bytes) {
   if (c.failed) fail(Failed, "earlier write failed");
   if (bytes.empty()) return;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), c.fp) != bytes.size()) {
+  if (!put_bytes(c.fp, bytes)) {
     int e = errno;
     c.failed = true;
     fail(e == ENOSPC || e == EDQUOT ? DiskFull : Failed, "write failed");
@@ -443,7 +457,7 @@ void open_file(const std::string& path, int number, FileMode mode, WriteSafety s
       std::ostringstream ss;
       ss << in.rdbuf();
       std::string old_bytes = ss.str();
-      if (std::fwrite(old_bytes.data(), 1, old_bytes.size(), n.fp) != old_bytes.size()) {
+      if (!put_bytes(n.fp, old_bytes)) {
         std::fclose(n.fp);
         fs::remove(n.temp, ec);
         fail(DiskFull, "cannot copy the old file");
@@ -494,6 +508,8 @@ void abandon_all_files() {
   }
   for (auto& l : listings()) l = Listing{};
 }
+
+void set_write_failure_after_bytes_for_tests(long long bytes) { write_budget = bytes < 0 ? -1 : bytes; }
 
 void print_text(int number, std::string_view text) { write_bytes(output_channel(number), text); }
 

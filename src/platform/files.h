@@ -89,6 +89,11 @@ int32_t read_long_field(int number);
 std::string read_line(int number);        // one whole line without its end
 bool at_end_of_file(int number);          // no data left
 
+// Test seam: once `bytes` more bytes have gone to output files (all channels together,
+// the old bytes an append copies included), every further write fails as on a full disk
+// (error 67) after writing what still fits. A negative value turns it off.
+void set_write_failure_after_bytes_for_tests(long long bytes);
+
 // ---- Listings 1..16 ----
 
 void start_listing(int number, const std::string& pattern);  // pattern: folder + "*.SF" etc.
