@@ -315,6 +315,7 @@ bool FS_MAIN_CALC(const std::string& folder, int hard_copy_offer, CalcReport& re
     CaseRun run(k, folder, d, model, view, report);
     run.run(d.cases[k - 1], basis);
     report.case_errors[k] = run.error();
+    if (report.spreadsheet_error.empty()) report.spreadsheet_error = run.notice();
     for (const std::string* m : {&run.error(), &run.notice()})
       if (!m->empty()) show_progress_message(messages++, format_picture("ｹｰｽ ##：", k) + *m);
   }

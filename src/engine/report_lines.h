@@ -41,6 +41,8 @@ struct CalcReport {
   std::string error;   // why the run could not start ("" when it ran)
   // Per case: the message that ended it ("" when it was calculated).
   std::array<std::string, kMaxCases + 1> case_errors;
+  // Why the spreadsheet file missed a row of this run ("" when it took them all).
+  std::string spreadsheet_error;
 
   void clear();
 };
