@@ -324,6 +324,7 @@ bool FS_MAIN_CALC(const std::string& folder, int hard_copy_offer, CalcReport& re
     run.run(d.cases[k - 1], basis);
     report.case_errors[k] = run.error();
     report.case_notes[k] = run.note();
+    if (report.spreadsheet_error.empty()) report.spreadsheet_error = run.notice();
     for (const std::string* m : {&run.error(), &run.notice(), &run.note()})
       if (!m->empty()) show_progress_message(messages++, format_picture("ｹｰｽ ##：", k) + *m);
   }

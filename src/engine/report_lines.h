@@ -45,6 +45,8 @@ struct CalcReport {
   // none). Shown under the section and written after the case in the report file; the
   // report-line arrays do not carry it.
   std::array<std::string, kMaxCases + 1> case_notes;
+  // Why the spreadsheet file missed a row of this run ("" when it took them all).
+  std::string spreadsheet_error;
 
   void clear();
 };

@@ -41,18 +41,18 @@ std::string csv_data_row(const CsvRow& r) {
 std::string EXCEL_FILE(const std::string& folder, const CsvRow& row) {
   if (CsvOption != "OK") return {};
   int16_t found = 0;
-  record_io::ChannelGuard g;
+  int ch = 0;
   try {
     F_KFILE(folder, "", kCsvBaseName, kCsvExtension, found);
-    g.number = free_file_number();
-    // Appending never shortens what earlier runs wrote.
-    open_file(folder + kCsvBaseName + "." + kCsvExtension, g.number, FileMode::Append);
-    if (!found) print_line(g.number, csv_header_row());
-    print_line(g.number, csv_data_row(row));
-    const int ch = g.number;
-    g.number = 0;
+    ch = free_file_number();
+    // The old rows are copied into a new file that replaces the old one when it is
+    // complete, so a failed append leaves the file as it was.
+    open_file(folder + kCsvBaseName + "." + kCsvExtension, ch, FileMode::Append, WriteSafety::ReplaceByRename);
+    if (!found) print_line(ch, csv_header_row());
+    print_line(ch, csv_data_row(row));
     close_file(ch);
   } catch (const KovError& e) {
+    if (ch != 0 && file_is_open(ch)) abandon_file(ch);
     return std::string(kCsvBaseName) + "." + kCsvExtension + " に書き込めません（" + record_io::reason_of(e) + "）。";
   }
   return {};

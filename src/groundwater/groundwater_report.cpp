@@ -36,7 +36,7 @@ void ST_PRN1(const std::string& folder, const std::string& name, int n, float /*
       rule,
   };
   int f = free_file_number();
-  open_file(folder + name + ".PRN", f, FileMode::Output);
+  open_file(folder + name + ".PRN", f, FileMode::Output, WriteSafety::ReplaceByRename);
   try {
     for (const auto& line : head) print_line(f, line);
     for (int i = 1; i < n; ++i)

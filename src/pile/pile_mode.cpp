@@ -265,7 +265,7 @@ void FS_PCALC(const std::string& folder) {
       FS_MAIN_GRAPHP(g);
     }
   } catch (const KovError&) {
-    tell({"結果を出力できません。フォルダーとプリンターを確認して下さい。"});
+    tell({kOutputFailedMessage});
   }
 }
 

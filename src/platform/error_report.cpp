@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/window.h"
 
 namespace kov {
@@ -55,15 +56,20 @@ std::string unhandled_error_text(const std::exception& e) {
 }
 
 int run_with_error_report(const std::function<int()>& body) {
+  // A file half written when the program ends is dropped; its old version stays.
   try {
     return body();
   } catch (const ScriptExhausted&) {
+    abandon_all_files();
     throw;
   } catch (const WindowClosed&) {
+    abandon_all_files();
     throw;
   } catch (const std::exception& e) {
+    abandon_all_files();
     show(unhandled_error_text(e));
   } catch (...) {
+    abandon_all_files();
     show(unhandled_error_text(std::runtime_error("unknown error")));
   }
   return kUnhandledErrorStatus;

@@ -2,6 +2,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -233,62 +234,173 @@ bool open_here(const fs::path& p, bool writers_only) {
   return false;
 }
 
-struct SimulatedFullDisk {
-  int writes = 0;
-  std::string name;  // host file name; "" every file
+// The test seam for a full disk (files.h): a byte budget over every output, or a count of
+// writes that fail outright, on every file or on files of one name.
+struct FullDiskSeam {
+  long long budget = -1;   // bytes before a failing write; -1 off
+  int failing_writes = 0;  // writes that fail before any byte goes
+  std::string name;        // host file name the failing writes count on; "" every file
 };
 
-SimulatedFullDisk& simulated_full_disk() {
-  static SimulatedFullDisk d;
-  return d;
+FullDiskSeam& full_disk_seam() {
+  static FullDiskSeam s;
+  return s;
 }
 
-// True when this write is one the test seam fails.
-bool disk_full_now(const fs::path& p) {
-  SimulatedFullDisk& d = simulated_full_disk();
-  if (d.writes <= 0 || (!d.name.empty() && !equal_case_blind_utf8(p.filename().string(), d.name))) return false;
-  --d.writes;
+// True when the seam fails this write to the file outright.
+bool write_fails_outright(const fs::path& p) {
+  FullDiskSeam& d = full_disk_seam();
+  if (d.failing_writes <= 0 || (!d.name.empty() && !equal_case_blind_utf8(p.filename().string(), d.name)))
+    return false;
+  --d.failing_writes;
   return true;
+}
+
+// Writes the bytes; false with errno set when they did not all go.
+bool put_bytes(std::FILE* fp, std::string_view bytes) {
+  long long& budget = full_disk_seam().budget;
+  if (budget >= 0 && static_cast<long long>(bytes.size()) > budget) {
+    std::fwrite(bytes.data(), 1, static_cast<std::size_t>(budget), fp);
+    budget = 0;
+    errno = ENOSPC;
+    return false;
+  }
+  if (budget >= 0) budget -= static_cast<long long>(bytes.size());
+  return std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
 }
 
 void write_bytes(Channel& c, std::string_view bytes) {
   if (c.failed) fail(Failed, "earlier write failed");
   if (bytes.empty()) return;
-  if (disk_full_now(c.path)) {
+  if (write_fails_outright(c.path)) {
     c.failed = true;
     fail(DiskFull, "write failed (simulated full disk)");
   }
-  if (std::fwrite(bytes.data(), 1, bytes.size(), c.fp) != bytes.size()) {
+  if (!put_bytes(c.fp, bytes)) {
     int e = errno;
     c.failed = true;
     fail(e == ENOSPC || e == EDQUOT ? DiskFull : Failed, "write failed");
   }
 }
 
+// ---- Temporary files of replace-by-rename ----
+//
+// The temporary of folder\NAME is folder\.NAME.kovtmp-XXXXXX (six letters or digits from
+// mkstemp). The program that writes it holds a lock on it until it is renamed or dropped;
+// the lock ends with that program, so a temporary that can be locked was left by a save
+// that never ended (a kill, a power cut) and is cleared when the folder is next written.
+
+constexpr std::string_view kTempMark = ".kovtmp-";
+constexpr std::size_t kTempRandom = 6;
+
+bool letter_or_digit(char ch) {
+  return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
+}
+
+bool own_temp_name(std::string_view name) {
+  if (name.size() < 2 + kTempMark.size() + kTempRandom || name[0] != '.') return false;
+  std::string_view random = name.substr(name.size() - kTempRandom);
+  if (!std::all_of(random.begin(), random.end(), letter_or_digit)) return false;
+  return name.substr(name.size() - kTempRandom - kTempMark.size(), kTempMark.size()) == kTempMark;
+}
+
+fs::path folder_of(const fs::path& p) { return p.parent_path().empty() ? fs::path(".") : p.parent_path(); }
+
+bool temp_open_here(const fs::path& p) {
+  for (const Channel& c : channels()) {
+    if (c.open && c.replace && same_file(c.temp, p)) return true;
+  }
+  return false;
+}
+
+void sweep_stale_temps(const fs::path& folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& p = it->path();
+    if (!own_temp_name(p.filename().string()) || temp_open_here(p)) continue;
+    int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held{}, named{};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+        ::lstat(p.c_str(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+      ::unlink(p.c_str());
+    ::close(fd);
+  }
+}
+
+struct TempFile {
+  std::FILE* fp = nullptr;
+  fs::path path;
+};
+
+// Creates and locks the temporary beside the target, with the target's permissions.
+TempFile make_temp(const fs::path& target, bool present) {
+  // A rename would pass over a file made read-only; it is refused as a direct write is.
+  if (present && ::access(target.c_str(), W_OK) != 0 && errno == EACCES) fail(AccessDenied, "read-only file");
+  const fs::path folder = folder_of(target);
+  sweep_stale_temps(folder);
+  std::string templ = (folder / ("." + target.filename().string() + std::string(kTempMark) + "XXXXXX")).string();
+  std::vector<char> buf(templ.begin(), templ.end());
+  buf.push_back('\0');
+  int fd = ::mkostemp(buf.data(), O_CLOEXEC);
+  if (fd < 0) fail(errno_error(errno), "cannot create the file");
+  ::flock(fd, LOCK_EX | LOCK_NB);  // where locks are not supported the temporary is never swept
+  struct stat old{};
+  ::fchmod(fd, (present && ::stat(target.c_str(), &old) == 0) ? (old.st_mode & 07777) : 0644);
+  TempFile t;
+  t.path = buf.data();
+  t.fp = ::fdopen(fd, "wb");
+  if (!t.fp) {
+    ::close(fd);
+    std::error_code ec;
+    fs::remove(t.path, ec);
+    fail(Failed, "cannot create the file");
+  }
+  return t;
+}
+
+// Makes a rename in the folder durable. The file is in place already, so a folder that
+// cannot be synced changes nothing for the caller.
+void sync_folder(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Flushes and syncs the temporary and renames it over the target while it is still open
+// (and locked); 0 or the errno of the step that failed.
+int commit_temp(std::FILE* fp, const fs::path& temp, const fs::path& target) {
+  if (std::fflush(fp) != 0) return errno;
+  if (::fsync(fileno(fp)) != 0) return errno;
+  if (::rename(temp.c_str(), target.c_str()) != 0) return errno;
+  return 0;
+}
+
+int write_error(int e) { return e == ENOSPC || e == EDQUOT ? DiskFull : errno_error(e); }
+
 // Closes the stream; commits a replace-by-rename file unless `commit` is false.
 void finish(Channel& c, bool commit) {
   int err = 0;
-  if (c.fp) {
-    if (std::fflush(c.fp) != 0) err = errno;
-    if (c.replace && !err && commit && ::fsync(fileno(c.fp)) != 0) err = errno;
-    if (std::fclose(c.fp) != 0 && !err) err = errno;
-  }
   const bool reported = c.failed;  // a failed write raised its error already
-  bool ok = !err && !reported;
-  if (c.replace) {
-    std::error_code ec;
-    if (ok && commit) {
-      fs::rename(c.temp, c.path, ec);
-      if (ec) {
-        err = ec.value();
-        fs::remove(c.temp, ec);
-      }
-    } else {
-      fs::remove(c.temp, ec);
+  bool renamed = false;
+  if (c.fp) {
+    if (c.replace && commit && !reported) {
+      err = commit_temp(c.fp, c.temp, c.path);
+      renamed = err == 0;
+    } else if (std::fflush(c.fp) != 0) {
+      err = errno;
     }
+    if (std::fclose(c.fp) != 0 && !err && !c.replace) err = errno;
+  }
+  if (renamed) {
+    sync_folder(folder_of(c.path));
+  } else if (c.replace) {
+    std::error_code ec;
+    fs::remove(c.temp, ec);
   }
   c = Channel{};
-  if (commit && err && !reported) fail(err == ENOSPC || err == EDQUOT ? DiskFull : errno_error(err), "close failed");
+  if (commit && err && !reported) fail(write_error(err), "close failed");
 }
 
 void consume_line_end(Channel& c) {
@@ -444,32 +556,25 @@ void open_file(const std::string& path, int number, FileMode mode, WriteSafety s
   if (open_here(p, false)) fail(InUse, "file open here");
   const char* how = mode == FileMode::Append ? "ab" : "wb";
   if (safety == WriteSafety::ReplaceByRename) {
-    fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
-    std::string templ = (folder / ("." + p.filename().string() + ".kovtmp-XXXXXX")).string();
-    std::vector<char> buf(templ.begin(), templ.end());
-    buf.push_back('\0');
-    int fd = ::mkstemp(buf.data());
-    if (fd < 0) fail(errno_error(errno), "cannot create the file");
-    struct stat old{};
-    ::fchmod(fd, (present && ::stat(p.c_str(), &old) == 0) ? (old.st_mode & 07777) : 0644);
-    n.temp = buf.data();
-    n.replace = true;
-    n.fp = ::fdopen(fd, "wb");
-    if (!n.fp) {
-      ::close(fd);
-      fs::remove(n.temp, ec);
-      fail(Failed, "cannot create the file");
-    }
+    std::string old_bytes;
     if (mode == FileMode::Append && present) {
+      // The old bytes go first; a file that cannot be read whole is not replaced.
       std::ifstream in(p, std::ios::binary);
+      if (!in) fail(AccessDenied, "cannot read the file");
       std::ostringstream ss;
       ss << in.rdbuf();
-      std::string old_bytes = ss.str();
-      if (std::fwrite(old_bytes.data(), 1, old_bytes.size(), n.fp) != old_bytes.size()) {
-        std::fclose(n.fp);
-        fs::remove(n.temp, ec);
-        fail(DiskFull, "cannot copy the old file");
-      }
+      if (in.bad()) fail(Failed, "read failed");
+      old_bytes = ss.str();
+    }
+    TempFile t = make_temp(p, present);
+    n.fp = t.fp;
+    n.temp = t.path;
+    n.replace = true;
+    if (!put_bytes(n.fp, old_bytes)) {
+      const int e = errno;
+      std::fclose(n.fp);
+      fs::remove(n.temp, ec);
+      fail(write_error(e), "cannot copy the old file");
     }
   } else {
     n.fp = std::fopen(p.c_str(), how);
@@ -516,6 +621,8 @@ void abandon_all_files() {
   }
   for (auto& l : listings()) l = Listing{};
 }
+
+void set_write_failure_after_bytes_for_tests(long long bytes) { full_disk_seam().budget = bytes < 0 ? -1 : bytes; }
 
 void print_text(int number, std::string_view text) { write_bytes(output_channel(number), text); }
 
@@ -720,19 +827,21 @@ void copy_file(const std::string& source, const std::string& target, bool refuse
   if (!in) fail(AccessDenied, "cannot read the file");
   std::ostringstream buf;
   buf << in.rdbuf();
-  std::string bytes = buf.str();
-  std::FILE* fp = std::fopen(t.c_str(), "wb");
-  if (!fp) fail(errno_error(errno), "cannot write the file");
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
-  int e = errno;
-  if (std::fclose(fp) != 0 && ok) {
-    ok = false;
-    e = errno;
+  if (in.bad()) fail(Failed, "read failed");
+  TempFile temp = make_temp(t, fs::exists(ts));
+  int e = put_bytes(temp.fp, buf.str()) ? commit_temp(temp.fp, temp.path, t) : errno;
+  std::fclose(temp.fp);
+  if (e != 0) {
+    fs::remove(temp.path, ec);
+    fail(write_error(e), "copy failed");
   }
-  if (!ok) fail(e == ENOSPC || e == EDQUOT ? DiskFull : Failed, "copy failed");
+  sync_folder(folder_of(t));
 }
 
-void simulate_full_disk(int writes, const std::string& name) { simulated_full_disk() = {writes, name}; }
+void simulate_full_disk(int writes, const std::string& name) {
+  full_disk_seam().failing_writes = writes;
+  full_disk_seam().name = name;
+}
 
 std::string current_folder(const std::string& drive) {
   if (!drive.empty() && !(drive.size() == 2 && drive[1] == ':')) fail(BadName, "bad drive");

@@ -131,9 +131,13 @@ std::filesystem::path host_path(const std::string& path);
 // A host path as the program shows it: cp932, "\" separators (lossy for names without cp932).
 std::string program_path(const std::filesystem::path& p);
 
-// ---- Test seam ----
+// ---- Test seam: a full disk ----
 // The next `writes` writes to output files fail as on a full disk (67); 0 ends it. With a
 // name (as the host spells it, case-blind), only writes to files of that name count.
 void simulate_full_disk(int writes, const std::string& name = "");
+// Once `bytes` more bytes have gone to output files (all channels together, the old bytes
+// an append copies included), every further write fails as on a full disk (67) after
+// writing what still fits. A negative value turns it off.
+void set_write_failure_after_bytes_for_tests(long long bytes);
 
 }  // namespace kov

@@ -23,6 +23,8 @@ void dxf_body_end();
 // P_CLOSE: turn the closed body file into CadFolder + CadFileName + ".dxf".
 // The kit deletes tempDXF.$$$ after it returns.
 void AUTOCAD_CHANGE();
+// A plot given up: closes the body file if it is open and deletes it.
+void dxf_body_abandon();
 
 // ---- XDF ----
 void ITSCADINIT(const std::string& folder, const std::string& fileName, const std::string& title,
@@ -33,6 +35,8 @@ void ICIRCLE(float xc, float yc, float radius, float startAngle, float endAngle,
 // width 0 or less: vertical text.
 void IMOJI(float x, float y, float height, float width, int colour, const std::string& text);
 void ITSCADEND();
+// A plot given up: the drawing, if open, is dropped and an old one of its name stays.
+void xdf_abandon();
 // Scale that fits the paper window (x1, y1)-(x2, y2) into 360 x 250 XDF units.
 void IRATIO(float x1, float y1, float x2, float y2, float& ratio);
 // Paper point to XDF coordinates for the current PlotLayout.

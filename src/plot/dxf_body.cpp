@@ -49,8 +49,15 @@ void DXF_CHAR(float x, float y, float height, float width, int style, int colour
 
 void dxf_body_end() {
   print_line(body_number, "END ***** ");
-  close_file(body_number);
+  const int n = body_number;
   body_number = 0;
+  close_file(n);
+}
+
+void dxf_body_abandon() {
+  if (body_number != 0 && file_is_open(body_number)) abandon_file(body_number);
+  body_number = 0;
+  if (path_exists(kDxfBodyFile)) delete_file(kDxfBodyFile);
 }
 
 }  // namespace kov

@@ -111,20 +111,23 @@ void AUTOCAD_CHANGE() {
   DxfBodyConverter converter(entities);
   int n = free_file_number();
   open_file(kDxfBodyFile, n, FileMode::Input);
-  while (!at_end_of_file(n))
-    if (!converter.feed(read_line(n))) break;
+  try {
+    while (!at_end_of_file(n))
+      if (!converter.feed(read_line(n))) break;
+  } catch (...) {
+    close_file(n);
+    throw;
+  }
   close_file(n);
   converter.finish();
 
-  // The header is written last so that $HANDSEED is the next free handle.
+  // The header is made last so that $HANDSEED is the next free handle; the drawing is
+  // written in one piece, so it is either the old one or the whole new one.
   DxfText drawing;
   dxf_header_lines(drawing, DxfHandleCounter + 1);
-  n = free_file_number();
-  open_file(dxf_drawing_path(), n, FileMode::Output);
-  print_text(n, drawing.bytes);
-  print_text(n, entities.bytes);
-  close_file(n);
-  AUTOCAD_DXF_END(CadTitle, CadDate, CadNote, CadAuthor);
+  drawing.bytes += entities.bytes;
+  dxf_closing_lines(drawing, CadTitle, CadDate, CadNote, CadAuthor);
+  dxf_write_drawing(drawing);
 }
 
 }  // namespace kov

@@ -7,10 +7,16 @@
 namespace kov {
 namespace {
 
+// The file takes the text whole or stays as it was.
 void write_file(const std::string& path, FileMode mode, const DxfText& text) {
   int n = free_file_number();
-  open_file(path, n, mode);
-  print_text(n, text.bytes);
+  open_file(path, n, mode, WriteSafety::ReplaceByRename);
+  try {
+    print_text(n, text.bytes);
+  } catch (...) {
+    abandon_file(n);
+    throw;
+  }
   close_file(n);
 }
 
@@ -42,9 +48,8 @@ void AUTOCAD_DXF_HEADER() {
   write_file(dxf_drawing_path(), FileMode::Output, text);
 }
 
-void AUTOCAD_DXF_END(const std::string& title, const std::string& date, const std::string& note,
-                     const std::string& author) {
-  DxfText text;
+void dxf_closing_lines(DxfText& text, const std::string& title, const std::string& date, const std::string& note,
+                       const std::string& author) {
   for (const char* line : kDxfClosingLines) text.line(line);
   const std::string rule(41, '-');
   text.line("");
@@ -55,7 +60,15 @@ void AUTOCAD_DXF_END(const std::string& title, const std::string& date, const st
   text.line(" DATE   (" + cad_one_line(date) + ")");
   text.line(" NOTE   (" + cad_one_line(note) + ")");
   text.line(rule);
+}
+
+void AUTOCAD_DXF_END(const std::string& title, const std::string& date, const std::string& note,
+                     const std::string& author) {
+  DxfText text;
+  dxf_closing_lines(text, title, date, note, author);
   write_file(dxf_drawing_path(), FileMode::Append, text);
 }
+
+void dxf_write_drawing(const DxfText& drawing) { write_file(dxf_drawing_path(), FileMode::Output, drawing); }
 
 }  // namespace kov

@@ -63,6 +63,12 @@ void AUTOCAD_DXF_HEADER();
 // Appends the 98 closing lines (end of ENTITIES, OBJECTS, EOF, trailer) to the drawing.
 void AUTOCAD_DXF_END(const std::string& title, const std::string& date, const std::string& note,
                      const std::string& author);
+// The 98 closing lines with the trailer's four values.
+void dxf_closing_lines(DxfText& out, const std::string& title, const std::string& date, const std::string& note,
+                       const std::string& author);
+// Replaces the drawing CadFolder + CadFileName + ".dxf" with the text; a failure keeps the
+// old drawing.
+void dxf_write_drawing(const DxfText& drawing);
 // CadFolder + CadFileName + ".dxf".
 std::string dxf_drawing_path();
 // Turns body records, fed one line at a time, into entities appended to `out`: touching

@@ -14,6 +14,9 @@ namespace kov {
 // ---- Lifecycle ----
 void P_OPEN(const std::string& device);  // sets PlotDevice, chooses A4
 void P_CLOSE();
+// Gives up a plot that an error interrupted: its XDF or DXF drawing is not written (an old
+// drawing of that name stays) and the DXF body file goes. Nothing for the other devices.
+void abandon_plot();
 void P_INIT(const std::string& paper);   // "A0".."A4", "B1".."B5"; any other name is A4
 void P_STYPE(float width, float& hatchScale, float& textScale);
 void P_SAME();

@@ -27,25 +27,42 @@ using plot_detail::cad_file_open;
 
 constexpr const char* kDxfBodyFile = "tempDXF.$$$";
 
-// Ends the XDF drawing or turns the DXF body file into its drawing.
+// Ends the XDF drawing or turns the DXF body file into its drawing. When that fails the
+// old drawing stays and the body file goes.
 void finish_cad_file() {
   if (!cad_file_open) return;
   cad_file_open = false;
   if (PlotDevice == "XDF") {
     ITSCADEND();
   } else if (PlotDevice == "DXF") {
-    DXF_LINE(0, 0, 0, 0, 0, 0);
-    dxf_body_end();
-    AUTOCAD_CHANGE();
+    try {
+      DXF_LINE(0, 0, 0, 0, 0, 0);
+      dxf_body_end();
+      AUTOCAD_CHANGE();
+    } catch (...) {
+      dxf_body_abandon();
+      throw;
+    }
     if (path_exists(kDxfBodyFile)) delete_file(kDxfBodyFile);
   }
 }
 
 }  // namespace
 
+void abandon_plot() {
+  if (!cad_file_open) return;
+  cad_file_open = false;
+  try {
+    if (PlotDevice == "XDF") xdf_abandon();
+    else if (PlotDevice == "DXF") dxf_body_abandon();
+  } catch (const KovError&) {
+    // Only the scratch body file could not be deleted; the next DXF plot replaces it.
+  }
+}
+
 void P_OPEN(const std::string& device) {
-  // A drawing still open from a plot that was never closed is finished first.
-  finish_cad_file();
+  // A drawing still open belongs to a plot that an error cut short: it is dropped.
+  abandon_plot();
   PlotDevice = device;
   P_INIT("A4");
   if (device == "CONS:") {
@@ -54,8 +71,13 @@ void P_OPEN(const std::string& device) {
     win().cls();
     plot_detail::start_display_list();
   } else if (device == "XDF") {
-    ITSCADINIT(CadFolder, CadFileName, CadTitle, CadDate, CadNote, CadAuthor);
     cad_file_open = true;
+    try {
+      ITSCADINIT(CadFolder, CadFileName, CadTitle, CadDate, CadNote, CadAuthor);
+    } catch (...) {
+      abandon_plot();
+      throw;
+    }
   } else if (device == "DXF") {
     dxf_body_open();
     cad_file_open = true;

@@ -30,7 +30,9 @@ void ITSCADINIT(const std::string& folder, const std::string& fileName, const st
   const std::string font = "\t" "ＭＳ ゴシック";
   std::string path = folder + fileName + ".xdf";
   xdf_number = free_file_number();
-  open_file(path, xdf_number, FileMode::Output);  // an old drawing of that name is replaced
+  // An old drawing of that name is replaced when the drawing ends (ITSCADEND), and kept
+  // when it is dropped unfinished (xdf_abandon).
+  open_file(path, xdf_number, FileMode::Output, WriteSafety::ReplaceByRename);
   put("#XDF$3.00!");
   put("[TITLE]\t" + cad_one_line(title));
   put("[TITLE2]\t" + cad_one_line(fileName));
@@ -91,8 +93,19 @@ void IMOJI(float x, float y, float height, float width, int colour, const std::s
 }
 
 void ITSCADEND() {
-  put("[END]");
-  close_file(xdf_number);
+  try {
+    put("[END]");
+  } catch (...) {
+    xdf_abandon();
+    throw;
+  }
+  const int n = xdf_number;
+  xdf_number = 0;
+  close_file(n);
+}
+
+void xdf_abandon() {
+  if (xdf_number != 0 && file_is_open(xdf_number)) abandon_file(xdf_number);
   xdf_number = 0;
 }
 

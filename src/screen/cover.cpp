@@ -57,7 +57,12 @@ int read_cover_area() {
 void write_cover_area(int value) {
   int n = free_file_number();
   open_file(kCoverFile, n, FileMode::Output, WriteSafety::ReplaceByRename);
-  write_record(n, {value});
+  try {
+    write_record(n, {value});
+  } catch (...) {
+    abandon_file(n);  // the old setting stays
+    throw;
+  }
   close_file(n);
 }
 

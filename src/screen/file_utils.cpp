@@ -21,8 +21,9 @@ void store(std::vector<T>& v, std::size_t index, T value) {
   v[index] = std::move(value);
 }
 
-// Runs the body; when it fails half-way, closes those of the file numbers that it opened
-// (not a caller's file that was open before) and rethrows.
+// Runs the body; when it fails half-way, drops those of the file numbers that it opened
+// (not a caller's file that was open before; a file written by rename keeps its old
+// version) and rethrows.
 template <class Body>
 void with_files(std::initializer_list<int> numbers, Body body) {
   std::vector<int> free_before;
@@ -33,12 +34,7 @@ void with_files(std::initializer_list<int> numbers, Body body) {
     body();
   } catch (...) {
     for (int n : free_before) {
-      if (file_is_open(n)) {
-        try {
-          close_file(n);
-        } catch (const KovError&) {
-        }
-      }
+      if (file_is_open(n)) abandon_file(n);
     }
     throw;
   }
@@ -61,11 +57,12 @@ int find_listed(const std::string& folder, const std::string& base_name, const s
   return 0;
 }
 
-// Copies a text file line by line through the given file numbers.
+// Copies a text file line by line through the given file numbers; the target is written
+// whole or not at all.
 void copy_text(const std::string& source, const std::string& target, int from, int to, FileMode target_mode) {
   with_files({from, to}, [&] {
     open_file(source, from, FileMode::Input);
-    open_file(target, to, target_mode);
+    open_file(target, to, target_mode, WriteSafety::ReplaceByRename);
     while (!at_end_of_file(from)) print_line(to, read_line(from));
     close_file(from);
     close_file(to);

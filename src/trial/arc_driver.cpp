@@ -161,20 +161,23 @@ void FS_ECALC(const std::string& folder) {
     mode_message(outcome.error);
     return;
   }
-  const std::string report = folder + file + ".EPR";
-  write_text_lines(report, trial_arc_report_lines(header, result));
+  try {
+    write_text_lines(folder + file + ".EPR", trial_arc_report_lines(header, result));
 
-  win().cls();
-  OutputChoices choices;
-  FS_DE_IN2(folder, file, "試行円弧滑り面法", "EPR", choices);
-  if (choices.data_print == 2) {
-    std::string title;
-    write_text_lines(folder + file + ".FP3", trial_arc_page_lines(header, result, title));
-    PRINTER_OUT3(folder, file + ".FP3", "", title, "", 1600, kPageRows, 8);
-    F_NEWFILE(folder, file + ".FP3");
+    win().cls();
+    OutputChoices choices;
+    FS_DE_IN2(folder, file, "試行円弧滑り面法", "EPR", choices);
+    if (choices.data_print == 2) {
+      std::string title;
+      write_text_lines(folder + file + ".FP3", trial_arc_page_lines(header, result, title));
+      PRINTER_OUT3(folder, file + ".FP3", "", title, "", 1600, kPageRows, 8);
+      F_NEWFILE(folder, file + ".FP3");
+    }
+    if (choices.image_print == 2) FS_MAIN_GRAPHE(folder, "PRINTER", s, header, result, circles);
+    if (choices.file_out == 1) F_NEWFILE(folder, file + ".EPR");
+  } catch (const KovError&) {
+    mode_message(kOutputFailedMessage);
   }
-  if (choices.image_print == 2) FS_MAIN_GRAPHE(folder, "PRINTER", s, header, result, circles);
-  if (choices.file_out == 1) F_NEWFILE(folder, file + ".EPR");
 }
 
 }  // namespace kov

@@ -254,7 +254,7 @@ void Sheet::envelope(const std::string& folder, const CandidateCircles& c) {
     lines.push_back(format_using(" No-###  X=#######.## Y=#######.## ", {static_cast<int>(j + 1), sx[j], sy[j]}));
   record_io::ChannelGuard g;
   g.number = free_file_number();
-  open_file(folder + h_.name + ".F01", g.number, FileMode::Output);
+  open_file(folder + h_.name + ".F01", g.number, FileMode::Output, WriteSafety::ReplaceByRename);
   for (const std::string& l : lines) print_line(g.number, l);
   const int ch = g.number;
   g.number = 0;

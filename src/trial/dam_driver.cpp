@@ -108,14 +108,18 @@ void FS_DCALC(const std::string& folder) {
   DamRun run;
   if (!FS_MAIN_DCALC(folder, run)) return;
   const int conditions = run.settings.count;
-  write_dam_report(folder, file, run, conditions);
+  try {
+    write_dam_report(folder, file, run, conditions);
 
-  win().cls();
-  OutputChoices choices;
-  FS_DE_IN2(folder, file, "試行ダム湛水法", "DPR", choices);
-  if (choices.data_print == 2) print_dam_sheet(folder, file, run, conditions);
-  if (choices.image_print == 2) FS_MAIN_GRAPHD(folder, "PRINTER", run);
-  if (choices.file_out == 1) F_NEWFILE(folder, file + ".DPR");
+    win().cls();
+    OutputChoices choices;
+    FS_DE_IN2(folder, file, "試行ダム湛水法", "DPR", choices);
+    if (choices.data_print == 2) print_dam_sheet(folder, file, run, conditions);
+    if (choices.image_print == 2) FS_MAIN_GRAPHD(folder, "PRINTER", run);
+    if (choices.file_out == 1) F_NEWFILE(folder, file + ".DPR");
+  } catch (const KovError&) {
+    mode_message(kOutputFailedMessage);
+  }
 }
 
 }  // namespace kov

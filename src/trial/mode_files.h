@@ -88,5 +88,7 @@ void substitute_mode_water(ModeWorkData& d);
 void show_mode_step(const char* step);
 // A message on a cleared screen, "< Hit Anykey!! >" under it, and a wait for a key.
 void mode_message(const std::string& text);
+// What a mode tells when its report file, data sheet or result sheet cannot be made.
+inline constexpr const char* kOutputFailedMessage = "結果を出力できません。フォルダーとプリンターを確認して下さい。";
 
 }  // namespace kov

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/program_state.h"
 #include "platform/window.h"
+#include "plot/plot.h"
 #include "plot/print_procedures.h"
 #include "screen/data_folder_menu.h"
 #include "screen/file_utils.h"
@@ -126,7 +127,8 @@ std::string run_one(ModelVisit& v, int kind, const std::string& name, UnitScope&
       print_data_sheet(v.folder, name, v.report);
       // Only a printed sheet gets its line in the legend.
       v.batch_comments.push_back(m.comment);
-      break;
+      // The sheet is printed; a row the spreadsheet file missed is still told.
+      return v.report.spreadsheet_error;
     default:
       write_report_file(v.folder, name, v.report);
       break;
@@ -271,6 +273,7 @@ std::vector<BatchSkip> run_batch(ModelVisit& v, int kind, const std::vector<std:
       try {
         why = run_one(v, kind, name, units, flag, selector);
       } catch (const KovError& e) {
+        abandon_plot();  // a drawing cut short is not kept
         why = "ファイルを処理できません（エラー " + std::to_string(e.number) + "）。";
       }
       if (!why.empty()) skipped.push_back({name, why});

@@ -35,7 +35,8 @@ struct BatchSkip {
 
 // The batch run of one kind over the chosen model names in the visit's folder; the legend
 // comments of a data-sheet run are collected in v.batch_comments. Models that cannot be
-// read, handed over, calculated or drawn are skipped and returned; the run goes on.
+// read, handed over, calculated or drawn are skipped and returned; the run goes on. A
+// printed data sheet whose rows the spreadsheet file could not take is returned too.
 std::vector<BatchSkip> run_batch(ModelVisit& v, int kind, const std::vector<std::string>& names);
 
 // Item 4 of the model menu; true when the visit ends (F2 confirmed in a form).

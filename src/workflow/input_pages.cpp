@@ -40,10 +40,15 @@ void build_surface_preview(const std::string& folder, SlopeModel& m, PreviewFile
 void write_uplift_handover(const std::string& folder, const UpliftSettings& u) {
   int ch = free_file_number();
   open_file(folder + kUpliftHandoverFile, ch, FileMode::Output);
-  write_record(ch, {2});
-  write_record(ch, {u.start});
-  write_record(ch, {u.x});
-  write_record(ch, {u.strength});
+  try {
+    write_record(ch, {2});
+    write_record(ch, {u.start});
+    write_record(ch, {u.x});
+    write_record(ch, {u.strength});
+  } catch (...) {
+    abandon_file(ch);
+    throw;
+  }
   close_file(ch);
 }
 

@@ -312,11 +312,11 @@ std::vector<std::string> legend_lines(const std::vector<std::string>& comments) 
 
 void write_text_lines(const std::string& path, const std::vector<std::string>& lines) {
   const int ch = free_file_number();
-  open_file(path, ch, FileMode::Output);
+  open_file(path, ch, FileMode::Output, WriteSafety::ReplaceByRename);
   try {
     for (const std::string& line : lines) print_line(ch, line);
   } catch (...) {
-    close_file(ch);
+    abandon_file(ch);
     throw;
   }
   close_file(ch);

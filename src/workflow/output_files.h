@@ -43,7 +43,8 @@ void FS_REGEND(const std::vector<std::string>& comments);
 // Writes the legend page, prints it under the title of the last data sheet and deletes it.
 void print_legend(const std::vector<std::string>& comments, const std::string& title);
 
-// Writes the lines to the path, each ended by CR LF, replacing the file.
+// Writes the lines to the path, each ended by CR LF, replacing the file; on a failure the
+// old file stays as it was.
 void write_text_lines(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace kov

@@ -70,5 +70,33 @@ TEST_F(Spreadsheet, AFolderThatCannotBeWrittenIsToldNotFatal) {
   EXPECT_FALSE(std::filesystem::exists("missing"));
 }
 
+TEST_F(Spreadsheet, AFailedAppendLeavesTheFileAsItWasAndIsTold) {
+  test::TempDir dir;
+  CsvOption = "OK";
+  const std::string old = crlf({kHeader, kExampleRow});
+  // An old file, and a file that a first row would create.
+  for (bool present : {true, false}) {
+    SCOPED_TRACE(present);
+    test::fill_disk_part_way(
+        [&] {
+          if (present) test::write_bytes("Durm_XLS.CSV", old);
+          else std::filesystem::remove("Durm_XLS.CSV");
+          const std::string error = EXCEL_FILE("", example());
+          if (!error.empty()) {
+            EXPECT_NE(error.find("Durm_XLS.CSV"), std::string::npos);
+            EXPECT_NE(error.find("67"), std::string::npos) << error;
+          }
+          return error.empty();
+        },
+        [&] {
+          EXPECT_EQ(std::filesystem::exists("Durm_XLS.CSV"), present);
+          if (present) {
+            EXPECT_EQ(read_bytes("Durm_XLS.CSV"), old);
+          }
+          EXPECT_TRUE(test::temp_files().empty());
+        });
+  }
+}
+
 }  // namespace
 }  // namespace kov

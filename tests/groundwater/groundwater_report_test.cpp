@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "section_fixtures.h"
 #include "support/test_support.h"
 
@@ -53,6 +54,25 @@ TEST(GroundwaterReport, WideValuesKeepTheirColumnsMarked) {
   EXPECT_NE(text.find("  ------ %-200.5 \r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("ave.D =%-100.25m \r\n"), std::string::npos) << text;
   EXPECT_NE(text.find(" R = 0 mm\r\n"), std::string::npos) << text;
+}
+
+TEST(GroundwaterReport, AFullDiskKeepsTheOlderReport) {
+  TempDir dir;
+  SteadySolution s = solve_steady(unconfined_section());
+  ASSERT_EQ(s.status, SolveStatus::Ok);
+  fill_disk_part_way(
+      [&] {
+        write_bytes("GWA.PRN", "older report\r\n");
+        const int e = error_number([&] { ST_PRN1("", "GWA", s.n, s.m, s.R, s.v); });
+        if (e != 0) {
+          EXPECT_EQ(e, file_error::DiskFull);
+        }
+        return e == 0;
+      },
+      [] {
+        EXPECT_EQ(read_bytes("GWA.PRN"), "older report\r\n");
+        EXPECT_TRUE(temp_files().empty());
+      });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/error_report.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "process.h"
 #include "support/test_support.h"
@@ -42,6 +43,20 @@ TEST(UnhandledError, MessagesForOtherFailures) {
     EXPECT_EQ(last_unhandled_error(), c.text);
     EXPECT_EQ(hw.window().row_text(0, 0, int(c.text.size())), c.text);
   }
+}
+
+TEST(UnhandledError, DropsTheFilesBeingWrittenAndKeepsTheirOldVersions) {
+  kov::test::TempDir dir;
+  kov::test::write_bytes("M.SF", "old\r\n");
+  HeadlessWindow hw({"x"});
+  run_with_error_report([]() -> int {
+    open_file("M.SF", 7, FileMode::Output, WriteSafety::ReplaceByRename);
+    print_line(7, "half");
+    throw KovError(61);
+  });
+  EXPECT_FALSE(file_is_open(7));
+  EXPECT_EQ(kov::test::read_bytes("M.SF"), "old\r\n");
+  EXPECT_TRUE(kov::test::temp_files().empty());
 }
 
 TEST(UnhandledError, TheMessageStaysOnTheGridAtTheLastRow) {

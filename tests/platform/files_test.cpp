@@ -2,8 +2,14 @@
 // numbered errors.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include <ctime>
 #include <filesystem>
@@ -19,6 +25,7 @@ using kov::test::crlf;
 using kov::test::golden;
 using kov::test::read_bytes;
 using kov::test::TempDir;
+using kov::test::temp_files;
 using kov::test::write_bytes;
 namespace fs = std::filesystem;
 
@@ -319,6 +326,133 @@ TEST_F(Files, ASimulatedFullDiskFailsTheCountedWrites) {
   print_line(1, "new");
   close_file(1);
   EXPECT_EQ(read_bytes("M.SF"), "new\r\n");
+}
+
+TEST_F(Files, AFullDiskKeepsTheOldFileAndReportsTheFailure) {
+  write_bytes("S.TXT", std::string(3000, 's'));
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+  } cases[] = {
+      {"written afresh",
+       [] {
+         open_file("T.TXT", 1, FileMode::Output, WriteSafety::ReplaceByRename);
+         for (int i = 0; i < 100; ++i) print_line(1, "line " + std::to_string(i));
+         close_file(1);
+       }},
+      {"appended (the old bytes are copied first)",
+       [] {
+         open_file("T.TXT", 1, FileMode::Append, WriteSafety::ReplaceByRename);
+         print_line(1, "one more line");
+         close_file(1);
+       }},
+      {"copied over", [] { copy_file("S.TXT", "T.TXT"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kov::test::fill_disk_part_way(
+        [&] {
+          write_bytes("T.TXT", "old line\r\n");
+          const int e = error_number(c.write);
+          if (file_is_open(1)) close_file(1);  // as the writer's guard does
+          if (e != 0) {
+            EXPECT_EQ(e, file_error::DiskFull);
+          }
+          return e == 0;
+        },
+        [] {
+          EXPECT_EQ(read_bytes("T.TXT"), "old line\r\n");
+          EXPECT_TRUE(temp_files().empty());
+        });
+  }
+}
+
+TEST_F(Files, AWriteRefusedOnlyWhenTheStreamIsFlushedKeepsTheOldFile) {
+  // A file size limit: the text fits the stream's buffer, the failure shows on closing.
+  write_bytes("T.TXT", "old\r\n");
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit {1000, 1000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::_exit(error_number([] {
+      open_file("T.TXT", 1, FileMode::Output, WriteSafety::ReplaceByRename);
+      print_text(1, std::string(3000, 'x'));
+      close_file(1);
+    }));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), file_error::Failed);
+  EXPECT_EQ(read_bytes("T.TXT"), "old\r\n");
+  EXPECT_TRUE(temp_files().empty());
+}
+
+TEST_F(Files, AReadOnlyFileIsRefusedByRenameAsByADirectWrite) {
+  write_bytes("RO.TXT", "kept\r\n");
+  write_bytes("S.TXT", "new\r\n");
+  fs::permissions("RO.TXT", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(".", fs::perms::all);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(100);  // root writes everything
+    const int direct = error_number([] { open_file("RO.TXT", 1, FileMode::Output); });
+    const int renamed = error_number([] { open_file("RO.TXT", 2, FileMode::Append, WriteSafety::ReplaceByRename); });
+    const int copied = error_number([] { copy_file("S.TXT", "RO.TXT"); });
+    ::_exit(direct == file_error::AccessDenied && renamed == direct && copied == direct ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(read_bytes("RO.TXT"), "kept\r\n");
+  EXPECT_TRUE(temp_files().empty());
+}
+
+TEST_F(Files, ASaveClearsTheStaleTemporariesOfItsFolder) {
+  fs::create_directory("D");
+  fs::create_directory("E");
+  // A save killed half-way leaves its temporary behind.
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    open_file("D\\M.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);
+    print_line(1, "half");
+    std::raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_EQ(temp_files("D").size(), 1u);
+  write_bytes("D/.X.SF.kovtmp-aB3xYz", "stale");
+  write_bytes("E/.X.SF.kovtmp-aB3xYz", "another folder");
+  // Names outside the program's own pattern, and a folder, stay.
+  const char* const others[] = {"D/.X.SF.kovtmp-aB3xY", "D/X.SF.kovtmp-aB3xYz", "D/.X.SF.kovtmp-aB3x-z",
+                                "D/.X.SF.kovtmp-aB3xYz0"};
+  for (const char* n : others) write_bytes(n, "not ours");
+  fs::create_directory("D/.Z.SF.kovtmp-QQQQQQ");
+  // A temporary that another running program holds (its lock) stays.
+  write_bytes("D/.Y.SF.kovtmp-InUse1", "");
+  const int held = ::open("D/.Y.SF.kovtmp-InUse1", O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  // So does the temporary of a file open here.
+  open_file("D\\A.SF", 2, FileMode::Output, WriteSafety::ReplaceByRename);
+  auto names = temp_files("D");
+  std::sort(names.begin(), names.end());
+
+  open_file("d\\B.SF", 3, FileMode::Output, WriteSafety::ReplaceByRename);
+  std::vector<std::string> left = temp_files("D");
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> kept;
+  for (const std::string& n : names)
+    if (n.rfind(".M.SF.", 0) != 0 && n != ".X.SF.kovtmp-aB3xYz") kept.push_back(n);
+  EXPECT_EQ(left.size(), kept.size() + 1);  // and B.SF's own
+  for (const std::string& n : kept) EXPECT_NE(std::find(left.begin(), left.end(), n), left.end()) << n;
+  EXPECT_TRUE(fs::exists("E/.X.SF.kovtmp-aB3xYz"));
+  close_file(2);
+  close_file(3);
+  EXPECT_TRUE(fs::exists("D/A.SF"));
+  EXPECT_TRUE(fs::exists("D/B.SF"));
+  ::close(held);
 }
 
 TEST_F(Files, NumberedErrorsOnTheirCauses) {

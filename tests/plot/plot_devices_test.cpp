@@ -94,11 +94,14 @@ TEST_F(XdfDevice, NothingIsWrittenAfterClosing) {
   EXPECT_EQ(prims().size(), 1u);
 }
 
-TEST_F(XdfDevice, OpeningAgainFinishesTheOpenDrawing) {
+TEST_F(XdfDevice, OpeningAgainDropsADrawingLeftUnfinished) {
+  // A plot that was never closed was cut short by an error: its drawing is not kept.
+  write_bytes("S1_cad_1.xdf", "old drawing\r\n");
   P_OPEN("XDF");
   P_LINE(0, 0, 100, 50, 0, 0);
   P_OPEN("CONS:");
-  EXPECT_EQ(file_lines("S1_cad_1.xdf").back(), "[END]");
+  EXPECT_EQ(read_bytes("S1_cad_1.xdf"), "old drawing\r\n");
+  EXPECT_TRUE(temp_files().empty());
   P_CLOSE();
 }
 
@@ -189,6 +192,39 @@ TEST_F(DxfDevice, NothingIsWrittenAfterClosing) {
   EXPECT_EQ(read_bytes("S1_cad_1.dxf"), drawing);
   EXPECT_FALSE(path_exists("tempDXF.$$$"));
   EXPECT_FALSE(path_exists("GRAPH.$$$"));
+}
+
+// A disk that fills while a drawing is made: the failure reaches the graph's caller, the
+// old drawing stays whole and nothing of the new one is left.
+TEST_F(PlotTest, AFullDiskKeepsTheOldDrawing) {
+  PP_CHANGEXY(0);
+  CadFileName = "S1_cad_1";
+  for (const std::string device : {"XDF", "DXF"}) {
+    SCOPED_TRACE(device);
+    const std::string file = device == "XDF" ? "S1_cad_1.xdf" : "S1_cad_1.dxf";
+    fill_disk_part_way(
+        [&] {
+          write_bytes(file, "old drawing\r\n");
+          const int e = error_number([&] {
+            P_OPEN(device);
+            P_PEN(1);
+            for (int i = 0; i < 20; ++i) P_LINE(0, 5.0f * i, 100, 50, i % 3, 7);
+            P_CIRCLE(30, 15, 10, 0, 360, 0, 0);
+            P_KANJI(30, 15, 5, 2.5f, 1, 3, "土層");
+            P_CLOSE();
+          });
+          if (e != 0) {
+            EXPECT_EQ(e, file_error::DiskFull);
+            error_number([] { P_OPEN("CONS:"); });  // the next plot
+          }
+          return e == 0;
+        },
+        [&] {
+          EXPECT_EQ(read_bytes(file), "old drawing\r\n");
+          EXPECT_TRUE(temp_files().empty());
+          EXPECT_FALSE(path_exists("tempDXF.$$$"));
+        });
+  }
 }
 
 }  // namespace

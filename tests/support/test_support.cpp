@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/errors.h"
+#include "platform/files.h"
 
 namespace kov::test {
 
@@ -79,6 +80,38 @@ int error_number(const std::function<void()>& f) {
     return e.number;
   }
   return 0;
+}
+
+FullDiskAfter::FullDiskAfter(long long bytes) { set_write_failure_after_bytes_for_tests(bytes); }
+FullDiskAfter::~FullDiskAfter() { set_write_failure_after_bytes_for_tests(-1); }
+
+long long fill_disk_part_way(const std::function<bool()>& attempt, const std::function<void()>& check) {
+  auto run = [&](long long budget) {
+    bool ok;
+    {
+      FullDiskAfter full(budget);
+      ok = attempt();
+    }
+    if (!ok) check();
+    return ok;
+  };
+  if (run(0)) throw std::runtime_error("the attempt writes nothing");
+  long long lo = 0, hi = 1 << 24;
+  if (!run(hi)) throw std::runtime_error("the attempt fails with room to spare");
+  while (hi - lo > 1) {
+    const long long mid = lo + (hi - lo) / 2;
+    (run(mid) ? hi : lo) = mid;
+  }
+  return hi;
+}
+
+std::vector<std::string> temp_files(const std::filesystem::path& folder) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    std::string name = e.path().filename().string();
+    if (name.find(".kovtmp-") != std::string::npos) out.push_back(name);
+  }
+  return out;
 }
 
 }  // namespace kov::test

@@ -34,4 +34,21 @@ std::string first_difference(const std::string& expected, const std::string& act
 // The number of the KovError the call raises, 0 when it raises none.
 int error_number(const std::function<void()>& f);
 
+// While it lives, output writes fail as on a full disk once `bytes` more bytes are written.
+class FullDiskAfter {
+ public:
+  explicit FullDiskAfter(long long bytes);
+  ~FullDiskAfter();
+  FullDiskAfter(const FullDiskAfter&) = delete;
+  FullDiskAfter& operator=(const FullDiskAfter&) = delete;
+};
+// Fills the disk part-way through `attempt`, which puts its starting files in place, runs
+// the writer and returns true when it succeeded (false when it reported a failure): with
+// no byte left, then at each budget that a bisection for the least sufficient one tries,
+// so the failures fall throughout the output and on its very last byte. `check` runs after
+// every failed attempt. Returns the least sufficient budget.
+long long fill_disk_part_way(const std::function<bool()>& attempt, const std::function<void()>& check);
+// Names of the file service's temporary files (".NAME.kovtmp-XXXXXX") in the folder.
+std::vector<std::string> temp_files(const std::filesystem::path& folder = ".");
+
 }  // namespace kov::test

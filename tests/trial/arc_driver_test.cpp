@@ -136,6 +136,20 @@ TEST_F(ArcDriverTest, SheetWithoutAnyArc) {
   EXPECT_FALSE(rec.log.empty());
 }
 
+TEST_F(ArcDriverTest, AReportThatCannotBeWrittenIsToldAndTheModeEnds) {
+  write_model(two_layer_slope());
+  write_trial_arc_settings("ARC1.CIR", two_layer_settings());
+  fs::create_directory("ARC1.EPR");  // in the way of the report
+  hw.backend().add_script({"RET", "ESC", "N", "x"});
+  EXPECT_NO_THROW(FS_ECALC(""));
+  std::string screen;
+  for (int r = 0; r < hw.window().rows(); ++r) screen += hw.window().row_text(r);
+  EXPECT_NE(screen.find("結果を出力できません"), std::string::npos) << screen;
+  EXPECT_EQ(hw.backend().script_left(), 0u);
+  for (const char* f : {"FSBAK.$$1", "FSBAK.$$2", "FSBAK.$$E"}) EXPECT_FALSE(fs::exists(f)) << f;
+  EXPECT_EQ(SiFlag, "Y");
+}
+
 TEST_F(ArcDriverTest, NoModelFileIsSaid) {
   hw.backend().add_script({"RET", "RET"});
   FS_ECALC("");

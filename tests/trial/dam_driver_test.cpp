@@ -117,6 +117,18 @@ TEST_F(DamDriver, CorruptSettingsFileIsToldAndTheUnitsRestored) {
   expect_no_work_files();
 }
 
+TEST_F(DamDriver, AReportThatCannotBeWrittenIsToldAndTheModeEnds) {
+  write_dam_settings("DAMTEST.DAM", test::dam_settings(), true);
+  fs::create_directory("DAMTEST.DPR");  // in the way of the report
+  HeadlessWindow hw({"RET", "ESC", "ESC", "N", "x"});
+  EXPECT_NO_THROW(FS_DCALC(""));
+  std::string screen;
+  for (int r = 0; r < hw.window().rows(); ++r) screen += hw.window().row_text(r);
+  EXPECT_NE(screen.find("結果を出力できません"), std::string::npos) << screen;
+  EXPECT_EQ(hw.backend().script_left(), 0u);
+  expect_no_work_files();
+}
+
 TEST_F(DamDriver, EmptyFolderSaysSo) {
   fs::remove("DAMTEST.SF");
   HeadlessWindow hw({"x", "x"});

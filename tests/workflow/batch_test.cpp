@@ -126,6 +126,48 @@ TEST_F(Batch, SkipsModelsThatCannotBeReadAndGoesOn) {
   EXPECT_FALSE(std::filesystem::exists("BAD.FPR"));
 }
 
+TEST_F(Batch, AFullDiskWhileDrawingSkipsTheModelAndLeavesEachDrawingOldOrNew) {
+  v.batch_target = "XDF";
+  ASSERT_TRUE(run(batch_kind::ResultSheet, {"RUN2"}).empty());
+  std::map<std::string, std::string> fresh;
+  for (const auto& e : std::filesystem::directory_iterator("."))
+    if (e.path().extension() == ".xdf") fresh[e.path().filename().string()] = read_bytes(e.path());
+  ASSERT_EQ(fresh.size(), 2u);  // one sheet a case
+  const std::string old = "old drawing\r\n";
+  test::fill_disk_part_way(
+      [&] {
+        for (const auto& [name, bytes] : fresh) test::write_bytes(name, old);
+        const std::vector<BatchSkip> skipped = run(batch_kind::ResultSheet, {"RUN2"});
+        if (!skipped.empty()) {
+          EXPECT_EQ(skipped.size(), 1u);
+          EXPECT_EQ(skipped[0].name, "RUN2");
+        }
+        return skipped.empty();
+      },
+      [&] {
+        for (const auto& [name, bytes] : fresh) {
+          const std::string now = read_bytes(name);
+          EXPECT_TRUE(now == old || now == bytes) << name;
+        }
+        EXPECT_TRUE(test::temp_files().empty());
+      });
+}
+
+TEST_F(Batch, ASpreadsheetFileThatCannotBeWrittenIsNamedAfterTheRun) {
+  std::filesystem::create_directory("Durm_XLS.CSV");  // in the way of the file
+  RecordingPrinter p;
+  ScopedPrinter use(p);
+  const std::vector<BatchSkip> skipped = run(batch_kind::DataSheet, {"RUN2", "RUND"});
+  ASSERT_EQ(skipped.size(), 2u);
+  EXPECT_EQ(skipped[0].name, "RUN2");
+  EXPECT_EQ(skipped[1].name, "RUND");
+  EXPECT_NE(skipped[0].reason.find("Durm_XLS.CSV"), std::string::npos) << skipped[0].reason;
+  // The data sheets and the legend were printed all the same.
+  int documents = 0;
+  for (const std::string& line : p.log) documents += line.rfind("document", 0) == 0;
+  EXPECT_EQ(documents, 3) << p.log.size();
+}
+
 TEST_F(Batch, TakesTonneForceWhenTheLowestUnitWeightIsBelowFour) {
   // The files say SI; a wet unit weight of 3.9 in stratum 1 means tf/m3.
   for (const auto& [weight, unit] : {std::pair<std::string, std::string>{"3.9", "tf"}, {"4", "kN"}}) {

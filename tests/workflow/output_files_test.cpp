@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/files.h"
 #include "platform/recording_printer.h"
 #include "workflow/output_files.h"
 #include "batch_fixture.h"
@@ -189,6 +190,24 @@ TEST(ReportFile, NotesALeftOutLoadAfterItsCaseAndTheDataSheetStaysAsItWas) {
   m.CaseResistanceLines[1] = {"force only"};
   m.case_notes[1] = "（注）Ｍ＆Ｐ法では抑止力Ｐを考慮していません";
   EXPECT_EQ(report_file_lines(m), (Lines{"T", "", "", "G", "", "", "MP", "", " （注）Ｍ＆Ｐ法では抑止力Ｐを考慮していません"}));
+}
+
+TEST(ReportFile, AFullDiskKeepsTheOlderReportAndSaysSo) {
+  test::TempDir dir;
+  const CalcReport r = test::golden_report("F");
+  test::fill_disk_part_way(
+      [&] {
+        test::write_bytes("A.FPR", "older report\r\n");
+        const int e = test::error_number([&] { write_report_file("", "A", r); });
+        if (e != 0) {
+          EXPECT_EQ(e, file_error::DiskFull);
+        }
+        return e == 0;
+      },
+      [] {
+        EXPECT_EQ(test::read_bytes("A.FPR"), "older report\r\n");
+        EXPECT_TRUE(test::temp_files().empty());
+      });
 }
 
 }  // namespace
