@@ -129,12 +129,18 @@ int main(int argc, char** argv) {
   using namespace kov::fuzz;
   (void)kPersistentSig;
   (void)kDeferSig;
-  std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                        : std::filesystem::temp_directory_path();
-  g_scratch = base / ("kovfuzz-" + std::to_string(::getpid()));
+  // The fork server's children are killed, so scripts/fuzz names a folder it removes itself;
+  // a replay makes its own and removes it at the end.
+  if (const char* given = std::getenv("KOV_FUZZ_SCRATCH"); given && *given) {
+    g_scratch = given;
+  } else {
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                                          : std::filesystem::temp_directory_path();
+    g_scratch = base / ("kovfuzz-" + std::to_string(::getpid()));
+    std::atexit(remove_scratch);
+  }
   std::filesystem::create_directories(g_scratch);
   std::filesystem::current_path(g_scratch);
-  std::atexit(remove_scratch);
   g_folder = kov::program_path(g_scratch) + "\\";
 
   if (argc > 1) {

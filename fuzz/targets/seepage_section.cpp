@@ -11,7 +11,7 @@ void fuzz_one(std::string_view data) {
   fuzz::put("FUZZ.WT2", data);
   SeepageSection s;
   if (!read_section(fuzz::folder() + "FUZZ.WT2", s).empty()) return;
-  if (s.header[1].empty()) s.header[1] = "FUZZ";
+  s.header[1] = "FUZZ";  // the report's name; the conditions form checks a typed one
   fuzz::keys({"RET", "RET", "RET"});
   STED_ANL(fuzz::folder(), s);
 }
