@@ -53,6 +53,8 @@ void empty_scratch() {
 // Runs one input; true when it ended by a handled error.
 bool run(std::string_view data) {
   close_all_files();
+  std::error_code ec;
+  std::filesystem::current_path(g_scratch, ec);
   empty_scratch();
   reset_program_state();
   reset_print_state();
