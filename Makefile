@@ -1,4 +1,5 @@
-# make run: build and start the program in run/; make test: build and run every test.
+# make run: build and start the program in run/; make test: build and run every test;
+# make fuzz: fuzz every file reader for FUZZ_SECONDS (default 60) each.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 BUILD_DIR := $(abspath $(BUILD))

@@ -1,20 +1,20 @@
 # Shared build settings and helpers for the project's libraries, tests and benchmarks.
 
-# Narrow literals are cp932 in the binary; clang (fuzz build) cannot take the charset flag.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  set(KOV_CHARSET_FLAGS -finput-charset=UTF-8 -fexec-charset=CP932)
-else()
-  set(KOV_CHARSET_FLAGS)
-endif()
+# Narrow literals are cp932 in the binary.
+set(KOV_CHARSET_FLAGS -finput-charset=UTF-8 -fexec-charset=CP932)
 set(KOV_COMMON_FLAGS -Wall -Wextra -ffp-contract=off ${KOV_CHARSET_FLAGS})
 
-# Fuzz build (clang, libFuzzer): everything is instrumented and checked by ASan and UBSan.
+# Fuzz build (g++, so the literals stay cp932, for afl-fuzz): every project file is checked
+# by ASan and UBSan and reports its basic blocks through -fsanitize-coverage=trace-pc, which
+# fuzz/afl_trace.cpp turns into AFL++'s edge map. (ASan makes g++ guess at uninitialized
+# values in the standard headers, hence the one warning less.)
 if(KOV_FUZZ)
-  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    message(FATAL_ERROR "KOV_FUZZ needs clang (libFuzzer): -DCMAKE_CXX_COMPILER=clang++")
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    message(FATAL_ERROR "KOV_FUZZ builds with g++ (cp932 literals)")
   endif()
-  add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
+  list(APPEND KOV_COMMON_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
+       -fsanitize-coverage=trace-pc -Wno-maybe-uninitialized)
+  add_link_options(-fsanitize=address,undefined)
 endif()
 
 # kov_library(<folder> DEPS <libs...>): static library kov_<folder> from src/<folder>/*.cpp.

@@ -11,14 +11,33 @@
 namespace kov {
 
 namespace {
-std::optional<std::string> convert(const char* to, const char* from, std::string_view in) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+// One conversion descriptor per direction and thread, opened on first use: every path the
+// file service maps goes through here.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (ok()) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  iconv_t get() {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+    return cd_;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+std::optional<std::string> convert(Converter& c, std::string_view in) {
+  if (!c.ok()) return std::nullopt;
+  iconv_t cd = c.get();
   std::string out;
   std::vector<char> buf(in.size() * 4 + 16);
   char* src = const_cast<char*>(in.data());
   std::size_t src_left = in.size();
-  bool ok = true;
   while (src_left > 0) {
     char* dst = buf.data();
     std::size_t dst_left = buf.size();
@@ -26,21 +45,25 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
     out.append(buf.data(), dst - buf.data());
     if (r == static_cast<std::size_t>(-1)) {
       if (errno == E2BIG) continue;
-      ok = false;
-      break;
+      return std::nullopt;
     }
   }
-  iconv_close(cd);
-  if (!ok) return std::nullopt;
   return out;
 }
 }  // namespace
 
-std::optional<std::string> cp932_to_utf8(std::string_view s) { return convert("UTF-8", "CP932", s); }
+std::optional<std::string> cp932_to_utf8(std::string_view s) {
+  thread_local Converter c("UTF-8", "CP932");
+  return convert(c, s);
+}
 
-std::optional<std::string> utf8_to_cp932(std::string_view s) { return convert("CP932", "UTF-8", s); }
+std::optional<std::string> utf8_to_cp932(std::string_view s) {
+  thread_local Converter c("CP932", "UTF-8");
+  return convert(c, s);
+}
 
 std::string cp932_to_utf8_lossy(std::string_view s) {
+  if (auto whole = cp932_to_utf8(s)) return *whole;
   std::string out;
   for (auto c : cp932_chars(s)) {
     auto u = cp932_to_utf8(c);
