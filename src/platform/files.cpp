@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <exception>
@@ -525,8 +526,17 @@ std::string read_text_field(int number) {
   return text;
 }
 
-double read_double_field(int number) { return field_value(number_field_text(input_channel(number))); }
-float read_single_field(int number) { return static_cast<float>(read_double_field(number)); }
+double read_double_field(int number) {
+  const double v = field_value(number_field_text(input_channel(number)));
+  if (!std::isfinite(v)) fail(Overflow, "number beyond a double");
+  return v;
+}
+
+float read_single_field(int number) {
+  const double v = read_double_field(number);
+  if (!fits_single(v)) fail(Overflow, "number beyond a single");
+  return static_cast<float>(v);
+}
 int16_t read_int_field(int number) { return to_int16(read_double_field(number)); }
 int32_t read_long_field(int number) { return to_int32(read_double_field(number)); }
 

@@ -126,6 +126,21 @@ TEST_F(Files, EmptyAndNonNumericFields) {
   close_file(1);
 }
 
+TEST_F(Files, NumbersBeyondTheirFieldsTypeAreRefused) {
+  // A single holds at most 3.40282347E+38, a double about 1.8D+308; a value beyond its
+  // field's type raises the overflow error instead of becoming infinite.
+  write_bytes("R.TXT", "1e39,-2.7E+39,3.40282E+38,-1E+38,1D+400,1e39,99999999999\r\n");
+  open_file("R.TXT", 1, FileMode::Input);
+  EXPECT_EQ(error_number([] { read_single_field(1); }), file_error::Overflow);
+  EXPECT_EQ(error_number([] { read_single_field(1); }), file_error::Overflow);
+  EXPECT_EQ(read_single_field(1), 3.40282e38f);
+  EXPECT_EQ(read_single_field(1), -1e38f);
+  EXPECT_EQ(error_number([] { read_double_field(1); }), file_error::Overflow);
+  EXPECT_EQ(read_double_field(1), 1e39);
+  EXPECT_EQ(error_number([] { read_long_field(1); }), file_error::Overflow);
+  close_file(1);
+}
+
 TEST_F(Files, LineReadingRules) {
   fs::copy_file(kov::test::golden_path("platform/lines.txt"), "L.TXT");
   open_file("L.TXT", 1, FileMode::Input);
