@@ -82,6 +82,10 @@ void write_record(int number, const std::vector<RecordItem>& items);
 
 // Reading.
 std::string read_text_field(int number);  // one field as text (quotes dropped)
+// The same; `intact` is false when the text would not come back the same from a quoted
+// record: it holds a double quote, or its quoted item has more than blanks after the
+// closing quote (that rest is dropped).
+std::string read_text_field(int number, bool& intact);
 // One number field (58 when no digits); 6 when the value is beyond a single (a double).
 float read_single_field(int number);
 double read_double_field(int number);

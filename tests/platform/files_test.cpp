@@ -141,6 +141,27 @@ TEST_F(Files, NumbersBeyondTheirFieldsTypeAreRefused) {
   close_file(1);
 }
 
+TEST_F(Files, TextFieldsThatCouldNotBeWrittenBackAreTold) {
+  // A text that went back into a quoted record must come out the same: no double quote
+  // inside it, nothing after the closing quote of its item but blanks.
+  write_bytes("Q.TXT", "\"ok\"  ,plain,\"ab\"cd\",x\"y,\"a:b\"\r\n\"\x95\x5c\x81\"\r\n\"ab\"x\r\n");
+  open_file("Q.TXT", 1, FileMode::Input);
+  struct Expect {
+    const char* text;
+    bool intact;
+  };
+  const Expect expected[] = {{"ok", true},   {"plain", true}, {"ab", false},
+                             {"x\"y", false}, {"a:b", true},   {"\x95\x5c\x81", true},
+                             {"ab", false}};
+  for (const Expect& e : expected) {
+    bool intact = !e.intact;
+    EXPECT_EQ(read_text_field(1, intact), e.text);
+    EXPECT_EQ(intact, e.intact) << e.text;
+  }
+  EXPECT_TRUE(at_end_of_file(1));
+  close_file(1);
+}
+
 TEST_F(Files, LineReadingRules) {
   fs::copy_file(kov::test::golden_path("platform/lines.txt"), "L.TXT");
   open_file("L.TXT", 1, FileMode::Input);
