@@ -20,6 +20,12 @@ float value_of(const std::string& text) { return static_cast<float>(text_value(t
 
 LineTable line_table(const Polyline& l) { return LineTable(l.points()); }
 
+bool all_finite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
 // Everything the run does for one case: the report rows and the drawing of each slice as
 // the slicer accepts it, then the summary, the results and the screen's result line.
 class CaseRun : public CaseObserver {
@@ -61,6 +67,7 @@ class CaseRun : public CaseObserver {
   const std::string& method_;
   std::size_t head_ = 0, geo_table_ = 0, force_table_ = 0;
   float alpha_ = 0;
+  bool beyond_ = false;  // a value for the report is infinite or undefined
   std::string error_, notice_;
 };
 
@@ -82,6 +89,9 @@ void CaseRun::slice(const SliceView& v) {
   f.Ne = t.Ne[n], f.En = t.pr[n], f.R = t.R[n], f.net = t.net[n];
   f.drive_sum = v.drive_sum, f.resist_sum = v.resist_sum, f.net_sum = v.net_sum, f.alpha = alpha_;
   force_.push_back(force_row(method_, f));
+  if (!all_finite({g.xr, g.b, g.slip_y, g.water_y, g.W, g.theta, g.C, g.phi, f.L, f.T, f.N, f.U, f.Te, f.Ne, f.En,
+                   f.R, f.net, f.drive_sum, f.resist_sum, f.net_sum}))
+    beyond_ = true;
   draw_progress_slice(view_, {t.xl[n], t.xr[n], t.gl[n], t.gr[n], t.ysl[n], t.ysr[n], t.hl[n], t.hr[n], t.wl[n],
                               t.wr[n], tl, tr});
   progress_pump();
@@ -135,6 +145,8 @@ bool CaseRun::run(const SlipCase& sc, std::string& basis) {
   blank_progress_row(0, 4, 62);
   show_result_panel(k_);
   summary(cc, o);
+  // Weights or forces beyond a single (huge unit weights, say) leave no number to report.
+  if (beyond_) return fail({"計算値が扱える範囲を超えました。", "データをもう一度確認して下さい。"});
   if (geo_.size() > kMaxReportLines || force_.size() > kMaxReportLines || mp_.size() > kMaxReportLines)
     return fail({"計算結果の行数が上限（２１００行）を超えました。", "スライス間隔を広げて下さい。"});
   result.fs = o.result_fs;
@@ -150,6 +162,8 @@ void CaseRun::summary(const CalcCase& cc, const CaseOutcome& o) {
   const CaseLoads& loads = cc.loads;
   if (method_ == "F" || method_ == "D") {
     const ForceSums& s = o.fd.sums;
+    if (!all_finite({s.L, s.T, s.N, s.U, s.R, s.Te, s.Ne, o.fd.sumW, o.area, o.fd.Fs, o.fd.Pr, o.back_value}))
+      beyond_ = true;
     add_simple_summary(force_, method_,
                        {s.L, s.T, s.N, s.U, s.R, o.fd.sumW, s.Te, s.Ne, o.area, loads.alpha, loads.P, loads.Q, o.fd.Fs,
                         loads.PFs, o.fd.Pr, target});
@@ -160,6 +174,7 @@ void CaseRun::summary(const CalcCase& cc, const CaseOutcome& o) {
     blank_progress_row(1, 0, 23);
     if (o.janbu.status >= 0) {
       const JanbuResult& j = o.janbu;
+      if (!all_finite({j.f0, j.Lc, j.d, j.sumD, j.sumR, o.area, o.fs_simple, j.Fs, o.back_value})) beyond_ = true;
       add_janbu_summary(force_, {j.f0, j.Lc, j.d, loads.Q, loads.P, j.sumD, j.sumR, o.area, o.fs_simple, j.Fs});
       if (target) add_back_calc_lines(force_, back);
       line.fs = j.Fs;
@@ -170,7 +185,9 @@ void CaseRun::summary(const CalcCase& cc, const CaseOutcome& o) {
     geo_.push_back(geometry_rule(model_.strata));
   } else {
     geo_.push_back(geometry_rule(model_.strata));
+    if (!all_finite({o.fs_simple, o.area})) beyond_ = true;
     if (o.mp.status == 0) {
+      if (!all_finite({o.mp.state.F, o.mp.state.lambda, o.back_value})) beyond_ = true;
       mp_ = mp_lines(force_, o.mp.table,
                      {o.fs_simple, static_cast<float>(o.mp.state.F), static_cast<float>(o.mp.state.lambda), o.mp.eps});
       if (target) {
