@@ -26,6 +26,20 @@ bool all_finite(std::initializer_list<double> values) {
   return true;
 }
 
+// The numbers that the method's summary lines and result line show.
+bool summary_finite(const CaseOutcome& o, const std::string& method) {
+  if (!all_finite({o.area, o.fs_simple, o.back_value})) return false;
+  if (method == "F" || method == "D") {
+    const ForceSums& s = o.fd.sums;
+    return all_finite({s.L, s.T, s.N, s.U, s.R, s.Te, s.Ne, o.fd.sumW, o.fd.Fs, o.fd.Pr});
+  }
+  if (method == "Y") {
+    const JanbuResult& j = o.janbu;
+    return j.status < 0 || all_finite({j.f0, j.Lc, j.d, j.sumD, j.sumR, j.Fs});
+  }
+  return o.mp.status != 0 || all_finite({o.mp.state.F, o.mp.state.lambda});
+}
+
 // Everything the run does for one case: the report rows and the drawing of each slice as
 // the slicer accepts it, then the summary, the results and the screen's result line.
 class CaseRun : public CaseObserver {
@@ -142,11 +156,12 @@ bool CaseRun::run(const SlipCase& sc, std::string& basis) {
     case CaseStatus::NoInterval: return fail({"スライス間隔が正しくありません。", "データをもう一度確認して下さい。"});
     case CaseStatus::Ok: break;
   }
+  // Weights or forces beyond a single (huge unit weights, say) leave no number to report.
+  if (beyond_ || !summary_finite(o, method_))
+    return fail({"計算値が扱える範囲を超えました。", "データをもう一度確認して下さい。"});
   blank_progress_row(0, 4, 62);
   show_result_panel(k_);
   summary(cc, o);
-  // Weights or forces beyond a single (huge unit weights, say) leave no number to report.
-  if (beyond_) return fail({"計算値が扱える範囲を超えました。", "データをもう一度確認して下さい。"});
   if (geo_.size() > kMaxReportLines || force_.size() > kMaxReportLines || mp_.size() > kMaxReportLines)
     return fail({"計算結果の行数が上限（２１００行）を超えました。", "スライス間隔を広げて下さい。"});
   result.fs = o.result_fs;
@@ -162,8 +177,6 @@ void CaseRun::summary(const CalcCase& cc, const CaseOutcome& o) {
   const CaseLoads& loads = cc.loads;
   if (method_ == "F" || method_ == "D") {
     const ForceSums& s = o.fd.sums;
-    if (!all_finite({s.L, s.T, s.N, s.U, s.R, s.Te, s.Ne, o.fd.sumW, o.area, o.fd.Fs, o.fd.Pr, o.back_value}))
-      beyond_ = true;
     add_simple_summary(force_, method_,
                        {s.L, s.T, s.N, s.U, s.R, o.fd.sumW, s.Te, s.Ne, o.area, loads.alpha, loads.P, loads.Q, o.fd.Fs,
                         loads.PFs, o.fd.Pr, target});
@@ -174,7 +187,6 @@ void CaseRun::summary(const CalcCase& cc, const CaseOutcome& o) {
     blank_progress_row(1, 0, 23);
     if (o.janbu.status >= 0) {
       const JanbuResult& j = o.janbu;
-      if (!all_finite({j.f0, j.Lc, j.d, j.sumD, j.sumR, o.area, o.fs_simple, j.Fs, o.back_value})) beyond_ = true;
       add_janbu_summary(force_, {j.f0, j.Lc, j.d, loads.Q, loads.P, j.sumD, j.sumR, o.area, o.fs_simple, j.Fs});
       if (target) add_back_calc_lines(force_, back);
       line.fs = j.Fs;
@@ -185,9 +197,7 @@ void CaseRun::summary(const CalcCase& cc, const CaseOutcome& o) {
     geo_.push_back(geometry_rule(model_.strata));
   } else {
     geo_.push_back(geometry_rule(model_.strata));
-    if (!all_finite({o.fs_simple, o.area})) beyond_ = true;
     if (o.mp.status == 0) {
-      if (!all_finite({o.mp.state.F, o.mp.state.lambda, o.back_value})) beyond_ = true;
       mp_ = mp_lines(force_, o.mp.table,
                      {o.fs_simple, static_cast<float>(o.mp.state.F), static_cast<float>(o.mp.state.lambda), o.mp.eps});
       if (target) {

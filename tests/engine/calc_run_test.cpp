@@ -351,10 +351,13 @@ TEST_F(CalcRun, ValuesBeyondASingleEndTheirCaseWithAMessage) {
       if (file == 2)
         for (int i : {0, 4}) lines.at(i).replace(0, 2, "1E+38");
     });
-    HeadlessWindow hw;
+    CaptureWindow cw({"Y"});
     CalcReport report;
-    ASSERT_TRUE(FS_MAIN_CALC("", 0, report));
+    ASSERT_TRUE(FS_MAIN_CALC("", 1, report));
     for (int k = 1; k <= 2; ++k) {
+      // The result line says NG and nothing else.
+      const std::string result = cw.rows().at(3 + k).substr(70);
+      EXPECT_EQ(result.substr(0, result.find_last_not_of(' ') + 1), format_picture("(##)  < NG >", k));
       EXPECT_EQ(report.case_errors[k], "計算値が扱える範囲を超えました。データをもう一度確認して下さい。") << k;
       EXPECT_EQ(report.CaseResistanceLines[k],
                 (ReportLines{"計算値が扱える範囲を超えました。", "データをもう一度確認して下さい。"}));
