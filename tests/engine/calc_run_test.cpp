@@ -314,7 +314,9 @@ TEST_F(CalcRun, ACaseWithoutSlipMass) {
       EXPECT_EQ(force.back(), e.last);
       EXPECT_EQ(force.at(force.size() - 3), " Fs(Fellenius)= -1.00000");
     }
-    if (e.formula == "M") EXPECT_EQ(report.CaseMPLines[1], force);
+    if (e.formula == "M") {
+      EXPECT_EQ(report.CaseMPLines[1], force);
+    }
     EXPECT_FLOAT_EQ(report.CaseResults[1].fs, e.formula == "F" ? 1200 : -1);
     EXPECT_FLOAT_EQ(report.CaseResults[2].pfs, 1.25f);  // the next case still runs
   }
