@@ -79,9 +79,9 @@ class CaseRun : public CaseObserver {
   CalcReport& report_;
   ReportLines &geo_, &force_, &mp_;
   const std::string& method_;
+  bool beyond_ = false;  // a value for the report is infinite or undefined
   std::size_t head_ = 0, geo_table_ = 0, force_table_ = 0;
   float alpha_ = 0;
-  bool beyond_ = false;  // a value for the report is infinite or undefined
   std::string error_, notice_;
 };
 
