@@ -20,6 +20,26 @@ float value_of(const std::string& text) { return static_cast<float>(text_value(t
 
 LineTable line_table(const Polyline& l) { return LineTable(l.points()); }
 
+bool all_finite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+// The numbers that the method's summary lines and result line show.
+bool summary_finite(const CaseOutcome& o, const std::string& method) {
+  if (!all_finite({o.area, o.fs_simple, o.back_value})) return false;
+  if (method == "F" || method == "D") {
+    const ForceSums& s = o.fd.sums;
+    return all_finite({s.L, s.T, s.N, s.U, s.R, s.Te, s.Ne, o.fd.sumW, o.fd.Fs, o.fd.Pr});
+  }
+  if (method == "Y") {
+    const JanbuResult& j = o.janbu;
+    return j.status < 0 || all_finite({j.f0, j.Lc, j.d, j.sumD, j.sumR, j.Fs});
+  }
+  return o.mp.status != 0 || all_finite({o.mp.state.F, o.mp.state.lambda});
+}
+
 // Everything the run does for one case: the report rows and the drawing of each slice as
 // the slicer accepts it, then the summary, the results and the screen's result line.
 class CaseRun : public CaseObserver {
@@ -65,6 +85,7 @@ class CaseRun : public CaseObserver {
   CalcReport& report_;
   ReportLines &geo_, &force_, &mp_;
   const std::string& method_;
+  bool beyond_ = false;  // a value for the report is infinite or undefined
   std::size_t head_ = 0, geo_table_ = 0, force_table_ = 0;
   float alpha_ = 0;
   std::string error_, notice_, note_;
@@ -88,6 +109,9 @@ void CaseRun::slice(const SliceView& v) {
   f.Ne = t.Ne[n], f.En = t.pr[n], f.R = t.R[n], f.net = t.net[n];
   f.drive_sum = v.drive_sum, f.resist_sum = v.resist_sum, f.net_sum = v.net_sum, f.alpha = alpha_;
   force_.push_back(force_row(method_, f));
+  if (!all_finite({g.xr, g.b, g.slip_y, g.water_y, g.W, g.theta, g.C, g.phi, f.L, f.T, f.N, f.U, f.Te, f.Ne, f.En,
+                   f.R, f.net, f.drive_sum, f.resist_sum, f.net_sum}))
+    beyond_ = true;
   draw_progress_slice(view_, {t.xl[n], t.xr[n], t.gl[n], t.gr[n], t.ysl[n], t.ysr[n], t.hl[n], t.hr[n], t.wl[n],
                               t.wr[n], tl, tr});
   progress_pump();
@@ -138,6 +162,9 @@ bool CaseRun::run(const SlipCase& sc, std::string& basis) {
     case CaseStatus::NoInterval: return fail({"スライス間隔が正しくありません。", "データをもう一度確認して下さい。"});
     case CaseStatus::Ok: break;
   }
+  // Weights or forces beyond a single (huge unit weights, say) leave no number to report.
+  if (beyond_ || !summary_finite(o, method_))
+    return fail({"計算値が扱える範囲を超えました。", "データをもう一度確認して下さい。"});
   blank_progress_row(0, 4, 62);
   show_result_panel(k_);
   summary(cc, o);

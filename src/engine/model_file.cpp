@@ -75,6 +75,29 @@ std::string model_write_problem(const SlopeModel& m) {
     if (auto p = quote_refusal(*s); !p.empty()) return p;
     if (s->find_first_of("\r\n") != std::string::npos) return "文字列に改行は使えません。";
   }
+  // Every number must read back as itself: no infinite value, no text beyond a single.
+  static const std::string kBeyond = "扱える範囲を超える数値があります。データを確認して下さい。";
+  for (const std::string* s : {&m.hwl, &m.lwl, &m.residual_ratio, &m.seismic_coef, &m.slice_interval,
+                               &m.residual_cond2, &m.calc_range})
+    if (!fits_single(text_value(*s))) return kBeyond;
+  std::vector<float> reals = {m.xmax, m.ymax, m.xmin, m.ymin, m.carried1, m.carried2};
+  for (const FillCutShape* f : {&m.fill, &m.cut})
+    reals.insert(reals.end(), {f->toe_x, f->toe_y, f->gradient, f->berm_width, f->steps, f->step_height});
+  for (int s = 1; s <= m.strata_count() && s <= kMaxStrata; ++s) {
+    const Stratum& st = m.stratum[s];
+    reals.insert(reals.end(), {st.gamma_t, st.gamma_w, st.gamma_sat});
+    for (int k = 1; k <= kMaxStrengthSets; ++k) {
+      reals.insert(reals.end(), {st.sets[k].c, st.sets[k].phi});
+      reals.insert(reals.end(), st.sets[k].reserved.begin(), st.sets[k].reserved.end());
+    }
+  }
+  for (int i = 1; i <= m.cases; ++i) {
+    const SlipCase& c = m.slip[i];
+    reals.insert(reals.end(), {c.target_fs, c.basis, c.fixed_value, c.pfs, c.restraint_p, c.external_q, c.alpha,
+                               c.uplift_switch, c.uplift_start, c.uplift_x, c.uplift_strength});
+  }
+  for (float v : reals)
+    if (!std::isfinite(v)) return kBeyond;
   auto check_line = [](const Polyline& l) -> std::string {
     int n = l.count();
     for (int i = 1; i <= n + 1; ++i)
@@ -184,14 +207,15 @@ ModelFileResult read_model_file(const std::string& folder, SlopeModel& model, Mo
     const int ch = g.number;
     open_file(path, ch, FileMode::Input);
     m.comment = read_line(ch);
-    std::string name = read_text_field(ch);
+    refuse_quote(m.comment);  // it goes into the quoted records of the work files
+    std::string name = read_record_text(ch);
     if (source == ModelFileTarget::Backup) {
       if (!name_refusal(name).empty()) throw BadFile{"モデル名が正しくありません"};
       m.name = name;
     }
-    read_text_field(ch);  // date
-    read_text_field(ch);  // time
-    std::string unit_info = read_text_field(ch);
+    read_record_text(ch);  // date
+    read_record_text(ch);  // time
+    std::string unit_info = read_record_text(ch);
 
     const std::string flag = trim_blanks(SiFlag), selector = trim_blanks(SiFactorSel);
     const bool no_unit_info = unit_info.empty();
@@ -207,6 +231,7 @@ ModelFileResult read_model_file(const std::string& folder, SlopeModel& model, Mo
       if (items[1] != flag) r.warning = "単位系が異なりますが、続けますか？";
       if (items[2] != selector && items[1] == "Y") r.warning = "ＳＩ単位系ですが変換率が異なります。続けますか？";
     }
+    for (int i = 3; i <= 5; ++i) refuse_beyond_single(items[i]);
     m.unit_flag = items[1];
     m.unit_selector = items[2];
     m.calc_range = items[3];
@@ -221,14 +246,14 @@ ModelFileResult read_model_file(const std::string& folder, SlopeModel& model, Mo
     m.pore_model = read_int_field(ch);
     m.fill_switch = read_int_field(ch);
     m.cut_switch = read_int_field(ch);
-    m.formula = read_text_field(ch);
-    m.hwl = read_text_field(ch);
-    m.lwl = read_text_field(ch);
-    m.residual_ratio = read_text_field(ch);
-    m.seismic_flag = read_text_field(ch);
-    m.seismic_coef = read_text_field(ch);
-    m.slice_interval = read_text_field(ch);
-    m.residual_cond2 = read_text_field(ch);
+    m.formula = read_record_text(ch);
+    m.hwl = read_number_text(ch);
+    m.lwl = read_number_text(ch);
+    m.residual_ratio = read_number_text(ch);
+    m.seismic_flag = read_record_text(ch);
+    m.seismic_coef = read_number_text(ch);
+    m.slice_interval = read_number_text(ch);
+    m.residual_cond2 = read_number_text(ch);
     m.residual_cond1 = read_int_field(ch);
     m.first_stratum = read_int_field(ch);
     m.strata = read_int_field(ch);

@@ -61,6 +61,34 @@ SlipCase read_case(int ch, int max_segments) {
   return c;
 }
 
+void refuse_quote(const std::string& text) {
+  if (text.find('"') != std::string::npos) throw BadFile{"文字列に \" は使えません"};
+}
+
+void refuse_beyond_single(const std::string& text) {
+  if (!fits_single(text_value(text))) throw BadFile{"数値が正しくありません"};
+}
+
+std::string read_record_text(int ch) {
+  bool intact = true;
+  std::string text = read_text_field(ch, intact);
+  if (!intact) throw BadFile{"文字列に \" は使えません"};
+  return text;
+}
+
+std::string read_intact_text(int ch) {
+  bool intact = true;
+  std::string text = read_text_field(ch, intact);
+  if (!intact) throw KovError(file_error::Failed, {}, 0, "a text holding a double quote");
+  return text;
+}
+
+std::string read_number_text(int ch) {
+  std::string text = read_record_text(ch);
+  refuse_beyond_single(text);
+  return text;
+}
+
 std::string reason_of(const KovError& e) {
   switch (e.number) {
     case file_error::PastEnd: return "途中で終わっています";

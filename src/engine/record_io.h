@@ -30,6 +30,19 @@ FillCutShape read_shape(int ch);
 // One slip case group: the segment count (0..max_segments), the eleven case values and
 // each segment's shape, strength set and three points.
 SlipCase read_case(int ch, int max_segments);
+// A text field that the program writes back into a quoted record; BadFile when it would
+// not come back the same (a double quote in it).
+std::string read_record_text(int ch);
+// The same for the readers whose callers take KovError alone (the trial and pile settings):
+// such a text raises error 27.
+std::string read_intact_text(int ch);
+// The same as read_record_text for a text that holds a number as typed (its value is taken later); BadFile also
+// when that value is beyond a single.
+std::string read_number_text(int ch);
+// BadFile when the text holds a double quote.
+void refuse_quote(const std::string& text);
+// BadFile when the value of the text is beyond a single.
+void refuse_beyond_single(const std::string& text);
 // The reason a file error gives, in Japanese.
 std::string reason_of(const KovError& e);
 

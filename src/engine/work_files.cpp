@@ -74,8 +74,8 @@ void write_file3(int ch, const SlopeModel& m) {
 }
 
 void read_file1(int ch, WorkGeneral& g) {
-  g.name = read_text_field(ch);
-  g.comment = read_text_field(ch);
+  g.name = read_record_text(ch);
+  g.comment = read_record_text(ch);
   g.xmax = read_single_field(ch);
   g.ymax = read_single_field(ch);
   g.xmin = read_single_field(ch);
@@ -84,14 +84,14 @@ void read_file1(int ch, WorkGeneral& g) {
   g.pore_model = read_int_field(ch);
   g.slice_interval = read_single_field(ch);
   g.residual_cond2 = read_int_field(ch);
-  g.formula = read_text_field(ch);
-  g.hwl = read_text_field(ch);
-  g.lwl = read_text_field(ch);
-  g.residual_ratio = read_text_field(ch);
-  g.seismic_flag = read_text_field(ch);
-  g.seismic_coef = read_text_field(ch);
-  read_text_field(ch);
-  read_text_field(ch);
+  g.formula = read_record_text(ch);
+  g.hwl = read_number_text(ch);
+  g.lwl = read_number_text(ch);
+  g.residual_ratio = read_number_text(ch);
+  g.seismic_flag = read_record_text(ch);
+  g.seismic_coef = read_number_text(ch);
+  read_record_text(ch);
+  read_record_text(ch);
   g.residual_cond1 = read_int_field(ch);
   g.first_stratum = read_int_field(ch);
   g.strata = read_count(ch, 1, kMaxStrata, "地層数");

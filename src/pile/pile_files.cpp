@@ -29,7 +29,7 @@ PileSettings read_pile_settings(const std::string& path) {
   g.number = free_file_number();
   open_file(path, g.number, FileMode::Input);
   s.slip_case = read_int_field(g.number);
-  const std::string text = read_text_field(g.number);
+  const std::string text = record_io::read_intact_text(g.number);
   s.uplift_strength = read_int_field(g.number);
   int16_t count = 0;
   std::vector<std::string> parts(3);

@@ -25,7 +25,8 @@ struct PileSettings {
 // uplift strength number), replacing the old file by rename. KovError on a failure.
 void write_pile_settings(const std::string& path, const PileSettings& s);
 // Reads the file; a line 2 without "/" is the method alone. KovError (54 short, 58 not a
-// number, 6 a number beyond 16 bits) when it cannot be read.
+// number, 6 a number beyond its type, 27 a text holding a double quote) when it cannot be
+// read.
 PileSettings read_pile_settings(const std::string& path);
 
 // FSBAK.$$3 with one case: its loads, α with the uplift fields zeroed (any uplift line is

@@ -140,14 +140,22 @@ Bitmap decode_bmp(const std::vector<unsigned char>& bytes) {
     }
   }
 
+  // The picture is no larger than its data can hold, so a small file cannot claim a huge
+  // picture: a pair of RLE bytes gives at most 255 pixels; uncompressed rows must all be there.
+  const std::size_t stride = (std::size_t(width) * bpp + 31) / 32 * 4;
+  const std::size_t used = (std::size_t(width) * bpp + 7) / 8;
+  if (rle) {
+    const std::int64_t data = data_at < bytes.size() ? std::int64_t(bytes.size() - data_at) : 0;
+    if (width * height > data / 2 * 255) invalid("picture larger than its data");
+  } else if (std::uint64_t(data_at) + stride * std::uint64_t(height - 1) + used > bytes.size()) {
+    invalid("truncated");
+  }
+
   Bitmap out(static_cast<int>(width), static_cast<int>(height), palette.empty() ? 0 : palette[0]);
   if (rle) {
     decode_rle(in, data_at, int(bpp), palette, out);
     return out;
   }
-  std::size_t stride = (std::size_t(width) * bpp + 31) / 32 * 4;
-  std::size_t used = (std::size_t(width) * bpp + 7) / 8;
-  if (std::uint64_t(data_at) + stride * std::uint64_t(height - 1) + used > bytes.size()) invalid("truncated");
   if (compression == 0 && bpp == 16) masks[0] = 0x7C00, masks[1] = 0x03E0, masks[2] = 0x001F;
   if (compression == 0 && bpp == 32) masks[0] = 0xFF0000, masks[1] = 0xFF00, masks[2] = 0xFF;
   Channel r(masks[0]), g(masks[1]), b(masks[2]);

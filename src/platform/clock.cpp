@@ -20,6 +20,12 @@ DateTime now() {
 
 void set_fixed_clock(std::optional<DateTime> t) { g_fixed = t; }
 
+std::int64_t steady_milliseconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return std::int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
 std::optional<DateTime> parse_iso_datetime(const std::string& s) {
   DateTime d;
   char sep = 0;

@@ -1,6 +1,7 @@
 // The clock: dates and times written into model files and reports. Tests fix it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,9 @@ struct DateTime {
 DateTime now();
 // Fix the clock (tests, kovfs-headless --clock); nullopt returns to the system clock.
 void set_fixed_clock(std::optional<DateTime> t);
+// Milliseconds of a steady clock from an arbitrary start, for pacing progress lines; the
+// fixed clock does not touch it.
+std::int64_t steady_milliseconds();
 // Parses "YYYY-MM-DDTHH:MM:SS".
 std::optional<DateTime> parse_iso_datetime(const std::string& s);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "platform/errors.h"
@@ -41,15 +42,11 @@ DecimalDigits round_at(DecimalDigits d, long keep) {
   return d;
 }
 
-std::string special_text(double v) {
-  if (std::isnan(v)) return "-1.#IND";
-  return v < 0 ? "-1.#INF" : "1.#INF";
-}
-
-// Trimmed number text of a finite value with `sig` significant digits; `exp_char` and
-// `exp_digits` give the exponent form ("E", 2 or "D", 3).
+// Trimmed number text with `sig` significant digits; `exp_char` and `exp_digits` give the
+// exponent form ("E", 2 or "D", 3). An infinite or undefined value has no digits: "*",
+// which no reader takes for a number.
 std::string trimmed_text(double v, int sig, char exp_char, int exp_digits) {
-  if (!std::isfinite(v)) return special_text(v);
+  if (!std::isfinite(v)) return "*";
   DecimalDigits d = round_significant(exact_decimal(v), sig);
   if (d.digits.empty()) return "0";
   std::string out = d.negative ? "-" : "";
@@ -260,5 +257,7 @@ bool fits_int16(double v) {
   double r = std::nearbyint(v);
   return r >= -32768 && r <= 32767;
 }
+
+bool fits_single(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
 
 }  // namespace kov

@@ -15,7 +15,8 @@ namespace kov {
 // ---- Number text ----
 // A single is rounded half up on its decimal expansion to 6 significant digits (a double
 // to 15), trailing zeros dropped, no "0" before the point (.5, -.05); exponent form
-// outside the plain range: 1E+06, 1.25E-05; doubles 1D+020. Integers exactly.
+// outside the plain range: 1E+06, 1.25E-05; doubles 1D+020. Integers exactly. An infinite
+// or undefined value gives "*".
 //
 // number_text: leading blank when not negative, "-" when negative (" 1.5", "-.5", " 0").
 std::string number_text(float v);
@@ -74,6 +75,8 @@ int32_t to_int32(double v);
 int32_t to_int32_arg(double v);
 // True when the real rounds (ties to even) into -32768..32767.
 bool fits_int16(double v);
+// True when the real is finite and within the range of a single (|v| <= 3.40282347E+38).
+bool fits_single(double v);
 
 // ---- Exact decimal form (shared by the formatters) ----
 

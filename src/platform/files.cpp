@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <exception>
@@ -428,16 +429,25 @@ void end_field(Channel& c) {
 }
 
 // A quoted field: the text up to the closing quote (or the line end), then the rest of the
-// item up to its separator is dropped.
-std::string quoted_field(Channel& c) {
+// item up to its separator is dropped; `intact` turns false when that rest holds more than
+// blanks.
+std::string quoted_field(Channel& c, bool& intact) {
   ++c.pos;
   std::size_t start = c.pos;
   while (c.pos < c.data.size() && c.data[c.pos] != '"' && c.data[c.pos] != '\r') ++c.pos;
   std::string text = c.data.substr(start, c.pos - start);
   if (c.pos < c.data.size() && c.data[c.pos] == '"') ++c.pos;
-  while (c.pos < c.data.size() && c.data[c.pos] != ',' && c.data[c.pos] != ':' && c.data[c.pos] != '\r') ++c.pos;
+  while (c.pos < c.data.size() && c.data[c.pos] != ',' && c.data[c.pos] != ':' && c.data[c.pos] != '\r') {
+    if (c.data[c.pos] != ' ') intact = false;
+    ++c.pos;
+  }
   end_field(c);
   return text;
+}
+
+std::string quoted_field(Channel& c) {
+  bool intact = true;
+  return quoted_field(c, intact);
 }
 
 std::string number_field_text(Channel& c) {
@@ -638,10 +648,11 @@ void write_record(int number, std::initializer_list<RecordItem> items) {
 
 void write_record(int number, const std::vector<RecordItem>& items) { print_line(number, record_line(items)); }
 
-std::string read_text_field(int number) {
+std::string read_text_field(int number, bool& intact) {
   Channel& c = input_channel(number);
   field_start(c);
-  if (c.data[c.pos] == '"') return quoted_field(c);
+  intact = true;
+  if (c.data[c.pos] == '"') return quoted_field(c, intact);
   std::size_t start = c.pos;
   while (c.pos < c.data.size()) {
     char ch = c.data[c.pos];
@@ -650,12 +661,28 @@ std::string read_text_field(int number) {
   }
   std::string text = c.data.substr(start, c.pos - start);
   while (!text.empty() && text.back() == ' ') text.pop_back();
+  // A double quote is never the second byte of a character.
+  if (text.find('"') != std::string::npos) intact = false;
   end_field(c);
   return text;
 }
 
-double read_double_field(int number) { return field_value(number_field_text(input_channel(number))); }
-float read_single_field(int number) { return static_cast<float>(read_double_field(number)); }
+std::string read_text_field(int number) {
+  bool intact = true;
+  return read_text_field(number, intact);
+}
+
+double read_double_field(int number) {
+  const double v = field_value(number_field_text(input_channel(number)));
+  if (!std::isfinite(v)) fail(Overflow, "number beyond a double");
+  return v;
+}
+
+float read_single_field(int number) {
+  const double v = read_double_field(number);
+  if (!fits_single(v)) fail(Overflow, "number beyond a single");
+  return static_cast<float>(v);
+}
 int16_t read_int_field(int number) { return to_int16(read_double_field(number)); }
 int32_t read_long_field(int number) { return to_int32(read_double_field(number)); }
 

@@ -21,7 +21,7 @@ namespace kov {
 // Numbered errors of the file service.
 namespace file_error {
 inline constexpr int FolderPathTooLong = 5;  // folder path over 260 bytes
-inline constexpr int Overflow = 6;           // a number read into a 16-bit integer does not fit
+inline constexpr int Overflow = 6;           // a number read does not fit its field's type
 inline constexpr int LineTooLong = 15;       // a line over 32767 bytes
 inline constexpr int Failed = 27;            // other failures; folder not empty
 inline constexpr int BadNumber = 50;         // file or listing number out of range
@@ -82,7 +82,12 @@ void write_record(int number, const std::vector<RecordItem>& items);
 
 // Reading.
 std::string read_text_field(int number);  // one field as text (quotes dropped)
-float read_single_field(int number);      // one number field (58 when no digits)
+// The same; `intact` is false when the text would not come back the same from a quoted
+// record: it holds a double quote, or its quoted item has more than blanks after the
+// closing quote (that rest is dropped).
+std::string read_text_field(int number, bool& intact);
+// One number field (58 when no digits); 6 when the value is beyond a single (a double).
+float read_single_field(int number);
 double read_double_field(int number);
 int16_t read_int_field(int number);       // rounded half to even; 6 outside -32768..32767
 int32_t read_long_field(int number);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/window.h"
 #include "plot/geometry.h"
@@ -152,6 +153,10 @@ void BITMAPCOLORGET(const std::string& folder, const std::string& name, std::vec
   last_row = static_cast<float>(height - 1);
   last_col = static_cast<float>(width - 1);
   at_least(colours, static_cast<std::size_t>(height));
+  // The progress line shows the first and the last row and at most four rows a second
+  // between them: a line a row kept a tall picture's scan busy printing.
+  constexpr std::int64_t kProgressPause = 250;  // milliseconds
+  std::int64_t shown = 0;
   for (int row = 0; row < height; ++row) {
     at_least(colours[row], static_cast<std::size_t>(width));
     float colour = 0;
@@ -160,8 +165,13 @@ void BITMAPCOLORGET(const std::string& folder, const std::string& name, std::vec
       if (colour < 0) break;
       colours[row][col] = colour;
     }
-    w.locate(0, 0);
-    w.print(format_using(" I=####  P=############", {row, colour}));
+    const std::int64_t t = steady_milliseconds();
+    if (row == 0 || row == height - 1 || t - shown >= kProgressPause) {
+      shown = t;
+      w.locate(0, 0);
+      w.print(format_using(" I=####  P=############", {row, colour}));
+      w.pump();
+    }
   }
 }
 

@@ -46,8 +46,9 @@ void FE_DRAWGRP(Canvas& target) {
   ReplayStyle style;
   style.text_base = text_base();
   target.set_font_face(kPrintFontFace);
-  const Placement at = oriented_placement(display_extents(kList), orientation);
-  replay(target, kList, at, style);
+  Extents e;
+  if (!readable_extents("", "GRAPH", e)) return;
+  replay(target, kList, oriented_placement(e, orientation), style);
 }
 
 void FE_PRINT_ON(Window&) {

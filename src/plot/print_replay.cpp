@@ -164,13 +164,37 @@ void replay(Canvas& t, const std::string& path, const Placement& at, const Repla
   }
 }
 
+bool readable_extents(const std::string& folder, const std::string& stem, Extents& e) {
+  try {
+    e = display_extents(folder + stem + ".$$$");
+    return true;
+  } catch (const KovError& error) {
+    const bool number = error.number == file_error::NotANumber || error.number == file_error::Overflow;
+    const std::string why = number ? std::string("数値が正しくありません") : "エラー " + std::to_string(error.number);
+    Window& w = win();
+    w.color(6);
+    w.locate(0, 4);
+    w.print("グラフデータ " + stem + ".$$$ が読めません（" + why + "）。");
+    w.print("このグラフは印刷しません。  <<Hit AnyKey!>>");
+    w.wait_key();
+    return false;
+  }
+}
+
 void print_replay_page(Printer& p, const std::string& folder, const std::string& stem,
                        Placement (*place)(const Extents&, int), int place_arg, const ReplayStyle& style) {
   const std::string path = folder + stem + ".$$$";
   p.set_font_face(kPrintFontFace);
-  p.start_page();
   show_list_size(folder, stem);
-  const Placement at = place(display_extents(path), place_arg);
+  // The first pass reads every record, so a broken list is found before a page starts.
+  Extents e;
+  if (!readable_extents(folder, stem, e)) {
+    p.end_document();
+    p.close();
+    return;
+  }
+  p.start_page();
+  const Placement at = place(e, place_arg);
   replay(p, path, at, style);
   p.end_page();
   p.end_document();

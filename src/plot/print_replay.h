@@ -43,6 +43,10 @@ struct Extents {
   float dy() const { return ymax - ymin; }
 };
 Extents display_extents(const std::string& path);
+// The same for folder + stem + ".$$$"; a list that cannot be read (a record with a text or an
+// out-of-range value for a number) is told on the text screen, which then waits for a key,
+// and false comes back.
+bool readable_extents(const std::string& folder, const std::string& stem, Extents& e);
 
 // The smaller of width / dx and height / dy. An extent without width or height takes the
 // ratio of the other side alone, and a single point is drawn at 1:1, so nothing is divided
@@ -79,8 +83,8 @@ struct ReplayStyle {
 void replay(Canvas& target, const std::string& path, const Placement& at, const ReplayStyle& style);
 
 // The page of a graph print on a printer whose document has been started: the font face, the
-// page, the size notice, the records placed by `place` from the extents, then the end of the
-// page, the document and the printer object.
+// size notice, the page, the records placed by `place` from the extents, then the end of the
+// page, the document and the printer object. A list that cannot be read prints no page.
 void print_replay_page(Printer& p, const std::string& folder, const std::string& stem,
                        Placement (*place)(const Extents&, int), int place_arg, const ReplayStyle& style);
 

@@ -222,10 +222,14 @@ std::string format_item(const Field& f, const UsingItem& item) {
              : item.value.index() == 2 ? std::get<2>(item.value)
                                        : std::get<3>(item.value);
   std::string out;
-  if (std::isfinite(v)) {
-    if (f.exponent) return format_exponent(f, v);
-    if (format_fixed(f, v, out)) return out;
+  if (!std::isfinite(v)) {
+    // No digits to show: stars over the width the field takes, so columns stay in place.
+    if (f.exponent) out = format_exponent(f, 0);
+    else format_fixed(f, 0, out);  // zero always fits
+    return std::string(out.size(), '*');
   }
+  if (f.exponent) return format_exponent(f, v);
+  if (format_fixed(f, v, out)) return out;
   // Does not fit: "%" and the number text.
   switch (item.value.index()) {
     case 1: return "%" + number_text(std::get<1>(item.value));

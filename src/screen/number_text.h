@@ -41,7 +41,8 @@ class PrintedLine {
 // point, "**" star fill, a leading "+" or a trailing "+"/"-" for the sign, "^^^^" the
 // exponent form. Rounded half up to the field's decimals and right-aligned; a minus sign
 // takes one digit position; below 1 a "0" stands before the point when there is room.
-// A value that does not fit gives "%" followed by its number text. Text fields: "&  &"
+// A value that does not fit gives "%" followed by its number text; an infinite or undefined
+// value fills the field's width with "*". Text fields: "&  &"
 // (from one "&" to the next, blanks between, left-aligned, padded, cut on a character
 // boundary), a lone "&" (the whole text), "!" (the first character). Literal text around
 // the field is kept; the text after the field runs up to the next field.

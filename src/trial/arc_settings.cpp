@@ -42,7 +42,7 @@ TrialArcSettings read_trial_arc_settings(const std::string& path) {
   const int ch = g.number;
   s.name = read_line(ch);
   s.comment = read_line(ch);
-  s.mode = read_text_field(ch);
+  s.mode = record_io::read_intact_text(ch);
   for (float* v : {&s.cx_min, &s.cx_max, &s.cy_min, &s.cy_max, &s.xd, &s.yd, &s.el, &s.d, &s.pfs})
     *v = read_single_field(ch);
   s.strength = read_int_field(ch);

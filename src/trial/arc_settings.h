@@ -29,7 +29,8 @@ struct TrialArcSettings {
 std::string trial_arc_settings_text(const TrialArcSettings& s);
 // Writes the file, replacing the old one by rename. KovError on a failure of the files.
 void write_trial_arc_settings(const std::string& path, const TrialArcSettings& s);
-// Reads the file; KovError (63 missing, 54 short, 58 not a number) when it cannot.
+// Reads the file; KovError (63 missing, 54 short, 58 not a number, 6 a number beyond its
+// type, 27 a mode text holding a double quote) when it cannot.
 TrialArcSettings read_trial_arc_settings(const std::string& path);
 
 // What the mode code says.

@@ -43,12 +43,12 @@ DamSettings read_dam_settings(const std::string& path) {
   s.slip_case = read_int_field(ch);
   s.count = read_int_field(ch);
   if (s.count < 0 || s.count > kMaxDamConditions) throw KovError(file_error::NotANumber, "DAM", 0);
-  s.method = read_text_field(ch);
+  s.method = record_io::read_intact_text(ch);
   s.residual_ref = read_int_field(ch);
   s.layer = read_int_field(ch);
   for (int c = 1; c <= s.count; ++c) {
     WaterCondition& w = s.conditions[c];
-    w.comment = read_text_field(ch);
+    w.comment = record_io::read_intact_text(ch);
     w.hwl = read_single_field(ch);
     w.lwl = read_single_field(ch);
     w.mu = read_single_field(ch);

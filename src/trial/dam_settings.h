@@ -33,8 +33,8 @@ std::string dam_settings_text(const DamSettings& s);
 // written directly (the work file). KovError on a failure of the files.
 void write_dam_settings(const std::string& path, const DamSettings& s, bool keep_old);
 // Reads the file. KovError on a failure of the files (63 missing, 54 short, 58 not a
-// number); a condition count outside 0..16 raises 58 too, since the rest would be read
-// out of step.
+// number, 6 a number beyond its type, 27 a text holding a double quote); a condition count
+// outside 0..16 raises 58 too, since the rest would be read out of step.
 DamSettings read_dam_settings(const std::string& path);
 
 }  // namespace kov

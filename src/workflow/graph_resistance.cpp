@@ -229,6 +229,7 @@ void FS_MAIN_GRAPH3(const std::string& folder, const std::string& device_in, con
   win().cls();
   const std::string device = device_in.empty() ? "PRINTER" : device_in;
   const GraphHeader h = GR_DATA1(folder);
+  if (!drawing_name_usable(device, h.name)) return;
   for (int c = 1; c <= h.cases && c <= kMaxCases; ++c) {
     const CaseResult& res = report.CaseResults[c];
     const GraphCaseData d = GR_DATA_ALL(c, h.strata, h.formula, report);
@@ -247,8 +248,11 @@ void FS_MAIN_GRAPH3(const std::string& folder, const std::string& device_in, con
     sh.pfs = res.value(3);
     sh.hwl = static_cast<float>(text_value(h.hwl));
     sh.lwl = static_cast<float>(text_value(h.lwl));
-    SLICE_GRAPH(sh);
-    if (device == "PRINTER") GRAPHIC_OUT2("", "GRAPH", "");
+    const bool drawn = draw_or_tell([&] {
+      SLICE_GRAPH(sh);
+      if (device == "PRINTER") GRAPHIC_OUT2("", "GRAPH", "");
+    });
+    if (!drawn) return;
   }
 }
 

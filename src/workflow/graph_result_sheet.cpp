@@ -5,11 +5,13 @@
 #include <cstdio>
 
 #include "platform/clock.h"
+#include "platform/errors.h"
 #include "platform/file_numbers.h"
 #include "platform/program_state.h"
 #include "platform/window.h"
 #include "plot/plot.h"
 #include "plot/print_procedures.h"
+#include "screen/name_check.h"
 
 namespace kov {
 
@@ -227,6 +229,39 @@ void show_graph_progress(const std::string& text) {
   w.print(text);
 }
 
+namespace {
+
+void tell_sheet_problem(const std::string& text) {
+  Window& w = win();
+  w.cls();
+  w.color(6);
+  w.print("");
+  w.print(" " + text);
+  w.print("");
+  w.print(" <<Hit AnyKey!>>");
+  w.wait_key();
+}
+
+}  // namespace
+
+bool drawing_name_usable(const std::string& device, const std::string& name) {
+  if (device != "XDF" && device != "DXF") return true;
+  const std::string why = name_refusal(name);
+  if (why.empty()) return true;
+  tell_sheet_problem("モデル名を図面ファイル名に使えません（" + why + "）。");
+  return false;
+}
+
+bool draw_or_tell(const std::function<void()>& draw) {
+  try {
+    draw();
+    return true;
+  } catch (const KovError& e) {
+    tell_sheet_problem("グラフを出力できません（エラー " + std::to_string(e.number) + "）。");
+    return false;
+  }
+}
+
 GraphBox GR_BOX(float x0, float y0, float x1, float y1) {
   GraphBox b{x0 + 20, y0 + 10, x1 - 20, 153, 55, 155};
   P_BOX(x0, y0, x1, b.top, 0, 7);
@@ -247,9 +282,10 @@ void FS_MAIN_GRAPH(const std::string& folder, const std::string& device_in, cons
   const std::string device = device_in.empty() ? "PRINTER" : device_in;
   const GraphHeader h = GR_DATA1(folder);
   const GraphSection g = GR_DATA_XY(folder, 1, h.strata);
+  if (!drawing_name_usable(device, h.name)) return;
   for (int c = 1; c <= h.cases && c <= kMaxCases; ++c) {
     const GraphCaseData d = GR_DATA_ALL(c, h.strata, h.formula, report);
-    draw_sheet(folder, device, h, g, d, c);
+    if (!draw_or_tell([&] { draw_sheet(folder, device, h, g, d, c); })) return;
   }
 }
 

@@ -3,6 +3,7 @@
 // the helpers the three result sheets share.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/report_lines.h"
@@ -13,7 +14,8 @@ namespace kov {
 // Draws one sheet per case of the calculated model on the device ("PRINTER", "XDF" or
 // "DXF"; "" is "PRINTER"), reading the work files of the folder and the report. The
 // printer's sheets are replayed onto the printer one by one. A work file that cannot be
-// read raises its KovError before anything is drawn.
+// read raises its KovError before anything is drawn; a model name that cannot name a
+// drawing, or a sheet that cannot be written, is told on the screen and ends the sheets.
 void FS_MAIN_GRAPH(const std::string& folder, const std::string& device, const CalcReport& report);
 
 // The sheet's fixed frame; returns the plot frame and the right edges of the title and
@@ -58,5 +60,12 @@ std::string drop_characters(const std::string& text, int n);
 
 // The screen line of a sheet being drawn, in colour 3 on a cleared screen.
 void show_graph_progress(const std::string& text);
+
+// For the "XDF" and "DXF" devices: whether the model's name can name its drawings. If not,
+// the reason is told on a cleared screen, which then waits for a key.
+bool drawing_name_usable(const std::string& device, const std::string& name);
+// Draws one sheet; a file error on the way (a drawing or display list that cannot be
+// written) is told on a cleared screen, which then waits for a key, and false comes back.
+bool draw_or_tell(const std::function<void()>& draw);
 
 }  // namespace kov

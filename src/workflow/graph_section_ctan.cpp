@@ -276,11 +276,12 @@ void FS_MAIN_GRAPH2(const std::string& folder, const std::string& device_in, con
   const std::string device = device_in.empty() ? "PRINTER" : device_in;
   const GraphHeader h = GR_DATA1(folder);
   const GraphSection g = GR_DATA_XY(folder, 1, h.strata);
+  if (!drawing_name_usable(device, h.name)) return;
   for (int c = 1; c <= h.cases && c <= kMaxCases; ++c) {
     const float alpha = report.CaseResults[c].value(4);
     const GraphCaseData d = GR_DATA_ALL(c, h.strata, h.formula, report);
     show_graph_progress("グラフ出力中！！ << " + h.name + " >>");
-    draw_sheet(folder, device, h, g, d, c, alpha);
+    if (!draw_or_tell([&] { draw_sheet(folder, device, h, g, d, c, alpha); })) return;
   }
 }
 

@@ -392,6 +392,39 @@ TEST_F(CalcRun, TooManySlicesEndTheCaseWithAMessage) {
   EXPECT_TRUE(report.case_errors[1].empty() && report.case_errors[2].empty());
 }
 
+TEST_F(CalcRun, ValuesBeyondASingleEndTheirCaseWithAMessage) {
+  // Wet unit weights of 1E+38 are singles, but the weights and forces of the slices are
+  // not: the cases end with their message and no infinite or undefined value reaches a
+  // report or a result.
+  for (const std::string formula : {"F", "D", "Y", "M"}) {
+    SCOPED_TRACE(formula);
+    test::TempDir dir;
+    write_work_files(formula, [](std::vector<std::string>& lines, int file) {
+      if (file == 2)
+        for (int i : {0, 4}) lines.at(i).replace(0, 2, "1E+38");
+    });
+    CaptureWindow cw({"Y"});
+    CalcReport report;
+    ASSERT_TRUE(FS_MAIN_CALC("", 1, report));
+    for (int k = 1; k <= 2; ++k) {
+      // The result line says NG and nothing else.
+      const std::string result = cw.rows().at(3 + k).substr(70);
+      EXPECT_EQ(result.substr(0, result.find_last_not_of(' ') + 1), format_picture("(##)  < NG >", k));
+      EXPECT_EQ(report.case_errors[k], "計算値が扱える範囲を超えました。データをもう一度確認して下さい。") << k;
+      EXPECT_EQ(report.CaseResistanceLines[k],
+                (ReportLines{"計算値が扱える範囲を超えました。", "データをもう一度確認して下さい。"}));
+      EXPECT_EQ(report.CaseResults[k].fs, 0);
+      EXPECT_EQ(report.CaseResults[k].pr, 0);
+      for (const ReportLines* lines : {&report.CaseReportLines[k], &report.CaseResistanceLines[k], &report.CaseMPLines[k]})
+        for (const std::string& line : *lines) {
+          EXPECT_EQ(line.find("#IN"), std::string::npos) << line;
+          EXPECT_EQ(line.find("**"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(serialise(report).find("#IN"), std::string::npos);
+  }
+}
+
 TEST_F(CalcRun, FlaggedWaterLineIsTheSubstituteInTheReport) {
   test::TempDir dir;
   write_work_files("F", [](std::vector<std::string>& lines, int file) {

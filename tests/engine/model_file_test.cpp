@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 
 #include "engine/model_file.h"
 #include "model_fixture.h"
@@ -256,6 +258,98 @@ TEST_F(ModelFile, BadFilesGiveAnErrorAndLeaveTheModel) {
   write_bytes("BACKUP.FDT", with_line(file, 1, R"("..\EVIL")"));
   EXPECT_FALSE(read_model_file("", m, ModelFileTarget::Backup).ok);
   EXPECT_EQ(m.name, "TEST1");
+}
+
+TEST_F(ModelFile, NumbersBeyondASingleAreRefused) {
+  const std::string file = golden("engine/TEST1.SF");
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"a wet unit weight of 1e39", with_line(file, 12, "1e39,8,19")},
+      {"a window of -2.7E+39", with_line(file, 3, "100,50,-2.7E+39,-10")},
+      {"an HWL text of 1E+39", with_line(file, 6, R"("F","1E+39","",".5")")},
+      {"a seismic coefficient of 1D+400", with_line(file, 7, R"("Y","1D+400","2")")},
+      {"a carried real of 1e39", with_line(file, 2, R"("26/12/14","09:05:03","Y/1/1/ 1e39/-2")")},
+  };
+  const SlopeModel original = test1_model();
+  for (const Case& k : cases) {
+    write_bytes("TEST1.SF", k.bytes);
+    SlopeModel m = original;
+    ModelFileResult r = read_model_file("", m, ModelFileTarget::Own);
+    EXPECT_FALSE(r.ok) << k.what;
+    EXPECT_EQ(r.error, "モデルファイル TEST1.SF が読めません（数値が正しくありません）。")
+        << k.what << ": " << cp932_to_utf8_lossy(r.error);
+    EXPECT_EQ(m, original) << k.what;
+  }
+  // 1E+38 is a single and reads as it stands.
+  write_bytes("TEST1.SF", with_line(file, 12, "1E+38,8,19"));
+  SlopeModel m = original;
+  ASSERT_TRUE(read_model_file("", m, ModelFileTarget::Own).ok);
+  EXPECT_EQ(m.stratum[1].gamma_t, 1e38f);
+
+  // Nothing that would read back as another number is written.
+  ASSERT_TRUE(write_model_file("", original, ModelFileTarget::Own).ok);
+  const std::string before = read_bytes("TEST1.SF");
+  const std::function<void(SlopeModel&)> edits[] = {
+      [](SlopeModel& x) { x.stratum[1].gamma_t = std::numeric_limits<float>::infinity(); },
+      [](SlopeModel& x) { x.fill.toe_x = std::numeric_limits<float>::quiet_NaN(); },
+      [](SlopeModel& x) { x.slip[1].pfs = -std::numeric_limits<float>::infinity(); },
+      [](SlopeModel& x) { x.hwl = "1e39"; },
+      [](SlopeModel& x) { x.slice_interval = "2D+400"; },
+  };
+  for (const auto& edit : edits) {
+    SlopeModel x = original;
+    edit(x);
+    ModelFileResult r = write_model_file("", x, ModelFileTarget::Own);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(cp932_to_utf8(r.error).has_value());
+  }
+  EXPECT_EQ(read_bytes("TEST1.SF"), before);
+}
+
+TEST_F(ModelFile, TextsHoldingADoubleQuoteAreRefusedAndTheRestRoundTrip) {
+  const std::string file = golden("engine/TEST1.SF");
+  // Hand-edited texts that a save would change or read back out of step.
+  const std::string cases[] = {
+      with_line(file, 0, "a \"quoted\" comment"),
+      with_line(file, 6, R"("F"x","12.5","",".5")"),
+      with_line(file, 6, R"("F",12"5,"",".5")"),
+      with_line(file, 2, R"("26/12/14","09:05:03","Y/1/1"/ 1.5/-2")"),
+  };
+  const SlopeModel original = test1_model();
+  for (const std::string& bytes : cases) {
+    write_bytes("TEST1.SF", bytes);
+    SlopeModel m = original;
+    ModelFileResult r = read_model_file("", m, ModelFileTarget::Own);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "モデルファイル TEST1.SF が読めません（文字列に \" は使えません）。") << cp932_to_utf8_lossy(r.error);
+    EXPECT_EQ(m, original);
+  }
+
+  // A quote after a lone lead byte is a quote too: refused on writing.
+  for (const std::string& text : {std::string("表\x81\""), std::string("\x81\",9")}) {
+    SlopeModel m = original;
+    m.comment = text;
+    EXPECT_FALSE(write_model_file("", m, ModelFileTarget::Own).ok);
+    m = original;
+    m.lwl = text;
+    EXPECT_FALSE(write_model_file("", m, ModelFileTarget::Own).ok);
+  }
+
+  // Commas, colons, 5C second bytes and a lone lead byte at the end survive a save.
+  SlopeModel m = original;
+  m.comment = "表計算, 10:30 ソ\x81";
+  m.lwl = "-2.5 ,:";
+  m.residual_ratio = "ソ\x81";
+  ASSERT_TRUE(write_model_file("", m, ModelFileTarget::Own).ok);
+  SlopeModel back;
+  back.name = "TEST1";
+  ASSERT_TRUE(read_model_file("", back, ModelFileTarget::Own).ok);
+  EXPECT_EQ(back.comment, m.comment);
+  EXPECT_EQ(back.lwl, m.lwl);
+  EXPECT_EQ(back.residual_ratio, m.residual_ratio);
 }
 
 TEST_F(ModelFile, EveryPrefixOfAFileIsReadSafely) {

@@ -148,6 +148,10 @@ TEST_F(WorkFiles, BadFilesGiveAnError) {
       {"a line without terminator", "FSBAK.$$2", two.substr(0, two.find("-9999")), "途中で終わっています"},
       {"22 segments", "FSBAK.$$3", "22,0,1,0\r\n" + three.substr(three.find("\r\n") + 2), "すべり面の区間数が範囲外です"},
       {"missing", "FSBAK.$$3", "", "ファイルがありません"},
+      {"a weight beyond a single", "FSBAK.$$2", "1e39,8,0\r\n", "数値が正しくありません"},
+      {"an HWL text beyond a single", "FSBAK.$$1",
+       [&] { std::string s = one; s.replace(s.find("\"12.5\""), 6, "\"3E+39\""); return s; }(), "数値が正しくありません"},
+      {"a quote in the name", "FSBAK.$$1", "\"TEST1\"x\"" + one.substr(one.find("\r\n")), "文字列に \" は使えません"},
   };
   for (const Case& k : cases) {
     write_bytes("FSBAK.$$1", one);

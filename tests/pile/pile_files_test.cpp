@@ -33,6 +33,14 @@ TEST_F(PileFilesTest, ShortOrForeignSettingsRaiseTheirError) {
   EXPECT_NE(error_number([] { read_pile_settings("U.KUI"); }), 0);
 }
 
+TEST_F(PileFilesTest, AMethodTextHoldingADoubleQuoteIsRefused) {
+  // Read as "F/3", it would be saved without the rest of the hand-edited text.
+  write_bytes("Q.KUI", crlf({"1", "\"F/3\"50\"", "2"}));
+  EXPECT_NE(error_number([] { read_pile_settings("Q.KUI"); }), 0);
+  write_bytes("R.KUI", crlf({"1", "F\"/350", "2"}));
+  EXPECT_NE(error_number([] { read_pile_settings("R.KUI"); }), 0);
+}
+
 TEST_F(PileFilesTest, ListHeadCutsTheFileNameAndPadsTheComment) {
   const std::vector<std::string> lines = pile_list_lines("LONGMODELNAME1234", "斜面", {"a", "b", "", "c"});
   EXPECT_EQ(lines, (std::vector<std::string>{"ファイルネーム：LONGMODELNAME1",

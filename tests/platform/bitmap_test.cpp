@@ -132,3 +132,35 @@ TEST(Bitmap, MissingAndCorruptFilesGiveNumberedErrors) {
     EXPECT_EQ(error_of("BAD.BMP"), 481) << c.name;
   }
 }
+
+TEST(Bitmap, APictureLargerThanItsFileCanHoldIsRefused) {
+  // A pair of RLE bytes gives at most 255 pixels, and uncompressed rows must all be in the
+  // file: a small file claiming a huge picture is refused before any pixel is kept.
+  auto runs = [](const std::string& pair, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += pair;
+    return s + std::string("\x00\x01", 2);
+  };
+  const std::string palette = bgr0(0, 0, 0) + bgr0(9, 9, 9);
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"RLE8 of 1 KB claiming 8192 x 8192", bmp(8192, 8192, 8, 1, palette, runs(std::string("\xFF\x01", 2), 480), 2)},
+      {"RLE4 of 200 bytes claiming 4 x 262146",
+       bmp(4, 262146, 4, 2, palette, runs(std::string("\x04\x11\x00\x00", 4), 30), 2)},
+      {"24 bits claiming 4096 x 4096 in 1 KB", bmp(4096, 4096, 24, 0, "", std::string(1000, '\0'))},
+  };
+  for (const auto& c : cases) {
+    try {
+      decode_bmp(std::vector<unsigned char>(c.bytes.begin(), c.bytes.end()));
+      ADD_FAILURE() << c.name << " was read";
+    } catch (const KovError& e) {
+      EXPECT_EQ(e.number, 481) << c.name;
+    }
+  }
+  // At the bound: 510 pixels in two full runs and the end mark.
+  const std::string full = bmp(510, 1, 8, 1, palette, runs(std::string("\xFF\x01", 2), 2), 2);
+  const Bitmap b = decode_bmp(std::vector<unsigned char>(full.begin(), full.end()));
+  EXPECT_EQ(b.pixel(509, 0), packed(9, 9, 9));
+}

@@ -136,6 +136,42 @@ TEST_F(Files, EmptyAndNonNumericFields) {
   close_file(1);
 }
 
+TEST_F(Files, NumbersBeyondTheirFieldsTypeAreRefused) {
+  // A single holds at most 3.40282347E+38, a double about 1.8D+308; a value beyond its
+  // field's type raises the overflow error instead of becoming infinite.
+  write_bytes("R.TXT", "1e39,-2.7E+39,3.40282E+38,-1E+38,1D+400,1e39,99999999999\r\n");
+  open_file("R.TXT", 1, FileMode::Input);
+  EXPECT_EQ(error_number([] { read_single_field(1); }), file_error::Overflow);
+  EXPECT_EQ(error_number([] { read_single_field(1); }), file_error::Overflow);
+  EXPECT_EQ(read_single_field(1), 3.40282e38f);
+  EXPECT_EQ(read_single_field(1), -1e38f);
+  EXPECT_EQ(error_number([] { read_double_field(1); }), file_error::Overflow);
+  EXPECT_EQ(read_double_field(1), 1e39);
+  EXPECT_EQ(error_number([] { read_long_field(1); }), file_error::Overflow);
+  close_file(1);
+}
+
+TEST_F(Files, TextFieldsThatCouldNotBeWrittenBackAreTold) {
+  // A text that went back into a quoted record must come out the same: no double quote
+  // inside it, nothing after the closing quote of its item but blanks.
+  write_bytes("Q.TXT", "\"ok\"  ,plain,\"ab\"cd\",x\"y,\"a:b\"\r\n\"\x95\x5c\x81\"\r\n\"ab\"x\r\n");
+  open_file("Q.TXT", 1, FileMode::Input);
+  struct Expect {
+    const char* text;
+    bool intact;
+  };
+  const Expect expected[] = {{"ok", true},   {"plain", true}, {"ab", false},
+                             {"x\"y", false}, {"a:b", true},   {"\x95\x5c\x81", true},
+                             {"ab", false}};
+  for (const Expect& e : expected) {
+    bool intact = !e.intact;
+    EXPECT_EQ(read_text_field(1, intact), e.text);
+    EXPECT_EQ(intact, e.intact) << e.text;
+  }
+  EXPECT_TRUE(at_end_of_file(1));
+  close_file(1);
+}
+
 TEST_F(Files, LineReadingRules) {
   fs::copy_file(kov::test::golden_path("platform/lines.txt"), "L.TXT");
   open_file("L.TXT", 1, FileMode::Input);

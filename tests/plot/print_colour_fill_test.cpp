@@ -150,3 +150,19 @@ TEST_F(ColourFill, BitmapColoursRowByRow) {
 
   EXPECT_EQ(test::error_number([&] { BITMAPCOLORGET("", "NONE", colours, last_row, last_col); }), 53);
 }
+
+TEST_F(ColourFill, ATallBitmapShowsItsProgressAFewTimesInsteadOfEveryRow) {
+  const std::uint32_t white = rgb_colour(255, 255, 255);
+  test::write_bytes("TALL.BMP", bmp24(std::vector<std::vector<std::uint32_t>>(6000, {white, 0})));
+  std::vector<std::vector<float>> colours;
+  float last_row = 0, last_col = 0;
+  const std::uint64_t before = hw.window().generation();
+  BITMAPCOLORGET("", "tall", colours, last_row, last_col);
+  EXPECT_EQ(last_row, 5999);
+  ASSERT_EQ(colours.size(), 6000u);
+  EXPECT_EQ(colours[5999], (std::vector<float>{16777215, 0}));
+  // The first and the last row and a few more a second, not 6000 lines: the scan takes well
+  // under a second here, so the window changes a few dozen times at most.
+  EXPECT_LT(hw.window().generation() - before, 300u);
+  EXPECT_EQ(row(0), " I=5999  P=           0");
+}

@@ -1,5 +1,7 @@
 // Graph replays of the display list on the recording printer: the black replays, the colour
 // replay and the progress texts on the text screen.
+#include <functional>
+
 #include "print_test_support.h"
 
 using namespace kov;
@@ -186,4 +188,36 @@ TEST_F(GraphReplay, RecordCutShortEndsTheList) {
 TEST_F(GraphReplay, MissingListIsAnErrorBeforeAnyDocument) {
   EXPECT_EQ(test::error_number([] { GRAPHIC_OUT3("", "GRAPH", ""); }), 63);
   EXPECT_TRUE(logged("document").empty());
+}
+
+TEST_F(GraphReplay, AnUnreadableRecordIsToldAndNothingIsPrinted) {
+  // A record with a text for a number, or a number beyond a single: every replay says so on
+  // the screen, waits for a key, prints no page and returns.
+  for (const char* bad : {"1,abc,2,3", "1,1e39,2,3"}) {
+    std::vector<std::string> list = test::kReplayList;
+    list.insert(list.begin() + 6, {"\"L\"", bad, "0,0,0,0", "\"\"", "0,0"});
+    write_list(list);
+    PrintSetupFlag = "ON";
+    const std::function<void()> replays[] = {
+        [] { GRAPHIC_OUT1("", "GRAPH", ""); },
+        [] { GRAPHIC_OUT2("", "GRAPH", ""); },
+        [] { GRAPHIC_OUT3("", "GRAPH", ""); },
+        [] {
+          int flag = 0;
+          GRAPHIC_OUTX("", "GRAPH", "", 2, flag);
+        },
+    };
+    for (const auto& replay : replays) {
+      rec.clear_log();
+      hw.backend().add_script({"x"});
+      replay();
+      EXPECT_EQ(hw.backend().script_left(), 0u) << bad;
+      EXPECT_TRUE(logged("page").empty()) << bad;
+      EXPECT_TRUE(logged("line").empty()) << bad;
+      EXPECT_EQ(rec.log.back(), "close");
+      std::string screen;
+      for (int r = 0; r < 8; ++r) screen += row(r) + "\n";
+      EXPECT_NE(screen.find("グラフデータ GRAPH.$$$ が読めません（数値が正しくありません）。"), std::string::npos) << screen;
+    }
+  }
 }

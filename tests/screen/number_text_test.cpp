@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "platform/cp932.h"
 #include "platform/errors.h"
@@ -149,6 +150,23 @@ TEST(Picture, NumberFields) {
   EXPECT_EQ(format_picture("###", 1234), "% 1234");
   EXPECT_EQ(format_picture_d("#.##", 2.675), "2.67");  // 2.67499999999999982...
   EXPECT_EQ(format_picture_d("##.##", 123.456), "% 123.456");
+}
+
+TEST(Picture, ValuesWithoutANumberFillTheirFieldWithStars) {
+  // An infinite or undefined value has no digits to show: its field is filled with "*"
+  // over the width a number would take, so fixed columns stay in place, and the plain
+  // number text is a "*" that no field reader takes for a number.
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(format_picture(" #####.###", nan), " *********");
+  EXPECT_EQ(format_picture(" #####.###", -inf), " *********");
+  EXPECT_EQ(format_picture("Fs=##.##^^^^ ", inf), "Fs=********* ");
+  EXPECT_EQ(format_picture("**##.##-", nan), "********");
+  EXPECT_EQ(format_picture_d("T=###.#kN", std::numeric_limits<double>::infinity()), "T=*****kN");
+  EXPECT_EQ(number_text(nan), " *");
+  EXPECT_EQ(number_text(-inf), " *");
+  EXPECT_EQ(trimmed_number_text_d(std::numeric_limits<double>::quiet_NaN()), "*");
+  EXPECT_EQ(record_line({1.5f, inf}), "1.5,*");
+  EXPECT_FALSE(starts_with_number(trimmed_number_text(inf)));
 }
 
 TEST(Picture, TextFieldsAndSeveralValues) {

@@ -105,4 +105,9 @@ TEST(NameCheck, RefusesNamesThatWouldChangeAPath) {
   }
   EXPECT_EQ(quote_refusal("表 text"), "");
   EXPECT_FALSE(quote_refusal("say \"x\"").empty());
+  // A double quote is never the second byte of a character: after a lone lead byte it is
+  // still a quote, and so are "/" and ":" in a name.
+  for (const char* bad : {"\x81\"", "ab\x81\",x", "\x95\x5c\x81\""}) EXPECT_FALSE(quote_refusal(bad).empty()) << bad;
+  EXPECT_EQ(name_refusal("\x81/x"), name_refusal("a/b"));
+  EXPECT_EQ(name_refusal("\x81:x"), name_refusal("a/b"));
 }

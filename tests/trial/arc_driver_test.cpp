@@ -82,6 +82,26 @@ TEST_F(ArcDriverTest, FirstRunWritesTheSettingsWithTheModelsNameAndComment) {
   EXPECT_FALSE(fs::exists("WATER.GR"));  // no groundwater line
 }
 
+TEST_F(ArcDriverTest, AHandEditedModeHoldingADoubleQuoteIsTold) {
+  write_model(homogeneous_slope());
+  // The name and comment lines are plain lines and keep their quote; the quoted mode
+  // would be saved cut at its inner quote.
+  TrialArcSettings s = homogeneous_settings();
+  s.comment = "均質 \"A\" 案";
+  write_trial_arc_settings("HOMO.CIR", s);
+  EXPECT_EQ(read_trial_arc_settings("HOMO.CIR").comment, s.comment);
+  std::string bytes = read_bytes("HOMO.CIR");
+  bytes.replace(bytes.find("\"Cxx1\""), 6, "\"Cx\"x1\"");
+  write_bytes("HOMO.CIR", bytes);
+  EXPECT_NE(error_number([] { read_trial_arc_settings("HOMO.CIR"); }), 0);
+  hw.backend().add_script({"RET", "RET"});
+  FS_ECALC("");
+  std::string screen;
+  for (int r = 0; r < hw.window().rows(); ++r) screen += hw.window().row_text(r);
+  EXPECT_NE(screen.find("設定ファイル HOMO.CIR が読めません。内容を確認して下さい。"), std::string::npos);
+  EXPECT_FALSE(fs::exists("FSBAK.$$1"));
+}
+
 TEST_F(ArcDriverTest, LeavingTheFormWritesNothing) {
   write_model(homogeneous_slope());
   SiFlag = "N";

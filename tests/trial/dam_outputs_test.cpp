@@ -115,5 +115,26 @@ TEST(DamSettingsFile, SixteenConditionsReadBackAndBadFilesRaise) {
   EXPECT_EQ(error_number([] { read_dam_settings("D.DAM"); }), file_error::Missing);
 }
 
+TEST(DamSettingsFile, TextsHoldingADoubleQuoteAreRefusedAndTheRestRoundTrip) {
+  test::TempDir dir;
+  // Hand-edited: a quote inside a comment or after the closing quote of the method would
+  // not survive a save, so the file is refused rather than read with its texts cut.
+  for (const char* bytes : {"1\r\n1\r\n\"F\"\r\n0\r\n0\r\nhigh \"A\" level\r\n10\r\n5\r\n.5\r\n",
+                            "1\r\n1\r\n\"F\"\r\n0\r\n0\r\n\"high \"A\" level\"\r\n10\r\n5\r\n.5\r\n",
+                            "1\r\n1\r\n\"F\"x\r\n0\r\n0\r\n\"c\"\r\n10\r\n5\r\n.5\r\n"}) {
+    test::write_bytes("Q.DAM", bytes);
+    EXPECT_NE(error_number([] { read_dam_settings("Q.DAM"); }), 0) << bytes;
+  }
+  DamSettings s;
+  s.slip_case = 1, s.count = 2, s.method = "F";
+  s.conditions[1] = {"表, 10:30 ソ\x81", 10, 5, 0.5f};
+  s.conditions[2] = {"", 9, 4, 0};
+  write_dam_settings("R.DAM", s, true);
+  const DamSettings t = read_dam_settings("R.DAM");
+  EXPECT_EQ(t.conditions[1].comment, s.conditions[1].comment);
+  EXPECT_EQ(t.conditions[2].comment, "");
+  EXPECT_EQ(t.conditions[2].hwl, 9);
+}
+
 }  // namespace
 }  // namespace kov

@@ -15,6 +15,7 @@
 #include "workflow/graph_section_ctan.h"
 #include "workflow/model_driver.h"
 #include "batch_fixture.h"
+#include "workflow_test.h"
 
 namespace kov {
 namespace {
@@ -79,6 +80,40 @@ TEST_F(GraphSheets, XdfDrawings) {
   test::write_bytes("RUN2_cad_1.xdf", std::string(100000, 'x'));
   run(batch_kind::ResultSheet, "XDF");
   EXPECT_EQ(test::read_bytes("RUN2_cad_1.xdf"), golden("workflow/batch/RUN2_cad_1.xdf"));
+}
+
+TEST_F(GraphSheets, AModelNameThatCannotNameADrawingIsToldAndTheNextSheetsGoOn) {
+  // The report and work files of RUND, then a control byte in the model name of FSBAK.$$1.
+  run(batch_kind::ReportFile, "PRINTER");
+  const std::string good = test::read_bytes("FSBAK.$$1");
+  std::string bad = good;
+  bad.replace(bad.find("\"RUND\""), 6, "\"RU\x01ND\"");
+  using Sheet = void (*)(const std::string&, const std::string&, const CalcReport&);
+  const Sheet sheets[] = {FS_MAIN_GRAPH, FS_MAIN_GRAPH2, FS_MAIN_GRAPH3};
+  for (const std::string device : {"DXF", "XDF"})
+    for (Sheet sheet : sheets) {
+      SCOPED_TRACE(device);
+      test::write_bytes("FSBAK.$$1", bad);
+      hw.backend().add_script({"x"});
+      sheet("", device, v.report);
+      EXPECT_EQ(hw.backend().script_left(), 0u);
+      EXPECT_NE(test::screen_text(hw.window()).find("モデル名を図面ファイル名に使えません"), std::string::npos)
+          << cp932_to_utf8_lossy(test::screen_text(hw.window()));
+      EXPECT_FALSE(std::filesystem::exists("tempDXF.$$$"));
+      // The next model's sheets are drawn as ever.
+      test::write_bytes("FSBAK.$$1", good);
+      sheet("", device, v.report);
+    }
+  for (const char* name : {"RUND_cad_1", "RUND_cadcf_1", "RUND_D2_1"}) {
+    EXPECT_TRUE(std::filesystem::exists(std::string(name) + ".dxf")) << name;
+    EXPECT_TRUE(std::filesystem::exists(std::string(name) + ".xdf")) << name;
+  }
+  int drawings = 0;
+  for (const auto& e : std::filesystem::directory_iterator(".")) {
+    const std::string ext = e.path().extension().string();
+    drawings += ext == ".dxf" || ext == ".xdf";
+  }
+  EXPECT_EQ(drawings, 6);
 }
 
 // Named DxfDrawing* so that the reader check of the workflow label runs it; with
