@@ -115,14 +115,11 @@ std::string run_one(ModelVisit& v, int kind, const std::string& name, UnitScope&
   if (!run_calculation(v, 0)) return v.report.error;
   switch (kind) {
     case batch_kind::ResultSheet:
-      FS_MAIN_GRAPH(v.folder, v.batch_target, v.report);
-      break;
+      return FS_MAIN_GRAPH(v.folder, v.batch_target, v.report);
     case batch_kind::SectionCtan:
-      FS_MAIN_GRAPH2(v.folder, v.batch_target, v.report);
-      break;
+      return FS_MAIN_GRAPH2(v.folder, v.batch_target, v.report);
     case batch_kind::Resistance:
-      FS_MAIN_GRAPH3(v.folder, v.batch_target, v.report);
-      break;
+      return FS_MAIN_GRAPH3(v.folder, v.batch_target, v.report);
     case batch_kind::DataSheet:
       print_data_sheet(v.folder, name, v.report);
       // Only a printed sheet gets its line in the legend.

@@ -225,11 +225,11 @@ void SLICE_GRAPH(const SliceSheet& sh) {
   P_CLOSE();
 }
 
-void FS_MAIN_GRAPH3(const std::string& folder, const std::string& device_in, const CalcReport& report) {
+std::string FS_MAIN_GRAPH3(const std::string& folder, const std::string& device_in, const CalcReport& report) {
   win().cls();
   const std::string device = device_in.empty() ? "PRINTER" : device_in;
   const GraphHeader h = GR_DATA1(folder);
-  if (!drawing_name_usable(device, h.name)) return;
+  if (std::string why = drawing_name_refusal(device, h.name); !why.empty()) return why;
   for (int c = 1; c <= h.cases && c <= kMaxCases; ++c) {
     const CaseResult& res = report.CaseResults[c];
     const GraphCaseData d = GR_DATA_ALL(c, h.strata, h.formula, report);
@@ -248,12 +248,13 @@ void FS_MAIN_GRAPH3(const std::string& folder, const std::string& device_in, con
     sh.pfs = res.value(3);
     sh.hwl = static_cast<float>(text_value(h.hwl));
     sh.lwl = static_cast<float>(text_value(h.lwl));
-    const bool drawn = draw_or_tell([&] {
+    const std::string why = draw_sheet_refusal([&] {
       SLICE_GRAPH(sh);
       if (device == "PRINTER") GRAPHIC_OUT2("", "GRAPH", "");
     });
-    if (!drawn) return;
+    if (!why.empty()) return why;
   }
+  return "";
 }
 
 }  // namespace kov

@@ -12,8 +12,8 @@ namespace kov {
 
 // One sheet per case on the device ("PRINTER", "XDF" or "DXF"); the printer's sheets are
 // replayed one by one. A model name that cannot name a drawing, or a sheet that cannot be
-// written, is told on the screen.
-void FS_MAIN_GRAPH3(const std::string& folder, const std::string& device, const CalcReport& report);
+// written, ends the sheets and its reason comes back ("" when every sheet was drawn).
+std::string FS_MAIN_GRAPH3(const std::string& folder, const std::string& device, const CalcReport& report);
 
 // What one sheet draws.
 struct SliceSheet {

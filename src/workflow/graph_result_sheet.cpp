@@ -229,36 +229,19 @@ void show_graph_progress(const std::string& text) {
   w.print(text);
 }
 
-namespace {
-
-void tell_sheet_problem(const std::string& text) {
-  Window& w = win();
-  w.cls();
-  w.color(6);
-  w.print("");
-  w.print(" " + text);
-  w.print("");
-  w.print(" <<Hit AnyKey!>>");
-  w.wait_key();
-}
-
-}  // namespace
-
-bool drawing_name_usable(const std::string& device, const std::string& name) {
-  if (device != "XDF" && device != "DXF") return true;
+std::string drawing_name_refusal(const std::string& device, const std::string& name) {
+  if (device != "XDF" && device != "DXF") return "";
   const std::string why = name_refusal(name);
-  if (why.empty()) return true;
-  tell_sheet_problem("モデル名を図面ファイル名に使えません（" + why + "）。");
-  return false;
+  return why.empty() ? "" : "モデル名を図面ファイル名に使えません（" + why + "）。";
 }
 
-bool draw_or_tell(const std::function<void()>& draw) {
+std::string draw_sheet_refusal(const std::function<void()>& draw) {
   try {
     draw();
-    return true;
+    return "";
   } catch (const KovError& e) {
-    tell_sheet_problem("グラフを出力できません（エラー " + std::to_string(e.number) + "）。");
-    return false;
+    abandon_plot();
+    return "グラフを出力できません（エラー " + std::to_string(e.number) + "）。";
   }
 }
 
@@ -273,7 +256,7 @@ GraphBox GR_BOX(float x0, float y0, float x1, float y1) {
   return b;
 }
 
-void FS_MAIN_GRAPH(const std::string& folder, const std::string& device_in, const CalcReport& report) {
+std::string FS_MAIN_GRAPH(const std::string& folder, const std::string& device_in, const CalcReport& report) {
   Window& w = win();
   w.cls();
   PP_CHANGEXY(0);
@@ -282,11 +265,13 @@ void FS_MAIN_GRAPH(const std::string& folder, const std::string& device_in, cons
   const std::string device = device_in.empty() ? "PRINTER" : device_in;
   const GraphHeader h = GR_DATA1(folder);
   const GraphSection g = GR_DATA_XY(folder, 1, h.strata);
-  if (!drawing_name_usable(device, h.name)) return;
+  if (std::string why = drawing_name_refusal(device, h.name); !why.empty()) return why;
   for (int c = 1; c <= h.cases && c <= kMaxCases; ++c) {
     const GraphCaseData d = GR_DATA_ALL(c, h.strata, h.formula, report);
-    if (!draw_or_tell([&] { draw_sheet(folder, device, h, g, d, c); })) return;
+    if (std::string why = draw_sheet_refusal([&] { draw_sheet(folder, device, h, g, d, c); }); !why.empty())
+      return why;
   }
+  return "";
 }
 
 }  // namespace kov

@@ -15,8 +15,9 @@ namespace kov {
 // "DXF"; "" is "PRINTER"), reading the work files of the folder and the report. The
 // printer's sheets are replayed onto the printer one by one. A work file that cannot be
 // read raises its KovError before anything is drawn; a model name that cannot name a
-// drawing, or a sheet that cannot be written, is told on the screen and ends the sheets.
-void FS_MAIN_GRAPH(const std::string& folder, const std::string& device, const CalcReport& report);
+// drawing, or a sheet that cannot be written, ends the sheets and its reason comes back
+// ("" when every sheet was drawn) for the batch to list.
+std::string FS_MAIN_GRAPH(const std::string& folder, const std::string& device, const CalcReport& report);
 
 // The sheet's fixed frame; returns the plot frame and the right edges of the title and
 // conditions boxes.
@@ -61,11 +62,11 @@ std::string drop_characters(const std::string& text, int n);
 // The screen line of a sheet being drawn, in colour 3 on a cleared screen.
 void show_graph_progress(const std::string& text);
 
-// For the "XDF" and "DXF" devices: whether the model's name can name its drawings. If not,
-// the reason is told on a cleared screen, which then waits for a key.
-bool drawing_name_usable(const std::string& device, const std::string& name);
+// For the "XDF" and "DXF" devices: why the model's name cannot name its drawings ("" when
+// it can).
+std::string drawing_name_refusal(const std::string& device, const std::string& name);
 // Draws one sheet; a file error on the way (a drawing or display list that cannot be
-// written) is told on a cleared screen, which then waits for a key, and false comes back.
-bool draw_or_tell(const std::function<void()>& draw);
+// written) drops the drawing cut short and its reason comes back ("" when drawn).
+std::string draw_sheet_refusal(const std::function<void()>& draw);
 
 }  // namespace kov

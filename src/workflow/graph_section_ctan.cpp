@@ -271,18 +271,20 @@ CtanIntercepts ctan_intercepts(float L, float T, float N, float U, float Te, flo
   return r;
 }
 
-void FS_MAIN_GRAPH2(const std::string& folder, const std::string& device_in, const CalcReport& report) {
+std::string FS_MAIN_GRAPH2(const std::string& folder, const std::string& device_in, const CalcReport& report) {
   show_graph_progress("グラフデータ取り込み中");
   const std::string device = device_in.empty() ? "PRINTER" : device_in;
   const GraphHeader h = GR_DATA1(folder);
   const GraphSection g = GR_DATA_XY(folder, 1, h.strata);
-  if (!drawing_name_usable(device, h.name)) return;
+  if (std::string why = drawing_name_refusal(device, h.name); !why.empty()) return why;
   for (int c = 1; c <= h.cases && c <= kMaxCases; ++c) {
     const float alpha = report.CaseResults[c].value(4);
     const GraphCaseData d = GR_DATA_ALL(c, h.strata, h.formula, report);
     show_graph_progress("グラフ出力中！！ << " + h.name + " >>");
-    if (!draw_or_tell([&] { draw_sheet(folder, device, h, g, d, c, alpha); })) return;
+    if (std::string why = draw_sheet_refusal([&] { draw_sheet(folder, device, h, g, d, c, alpha); }); !why.empty())
+      return why;
   }
+  return "";
 }
 
 }  // namespace kov

@@ -11,8 +11,9 @@ namespace kov {
 
 // One sheet per case on the device ("PRINTER", "XDF" or "DXF"; "" is "PRINTER"). The
 // diagram is drawn for the formulas "F" and "D" when BackCalcTargetFs is not 0. A model name
-// that cannot name a drawing, or a sheet that cannot be written, is told on the screen.
-void FS_MAIN_GRAPH2(const std::string& folder, const std::string& device, const CalcReport& report);
+// that cannot name a drawing, or a sheet that cannot be written, ends the sheets and its
+// reason comes back ("" when every sheet was drawn).
+std::string FS_MAIN_GRAPH2(const std::string& folder, const std::string& device, const CalcReport& report);
 
 // The axes of the diagram from the intercepts.
 struct CtanAxis {

@@ -88,21 +88,18 @@ TEST_F(GraphSheets, AModelNameThatCannotNameADrawingIsToldAndTheNextSheetsGoOn) 
   const std::string good = test::read_bytes("FSBAK.$$1");
   std::string bad = good;
   bad.replace(bad.find("\"RUND\""), 6, "\"RU\x01ND\"");
-  using Sheet = void (*)(const std::string&, const std::string&, const CalcReport&);
+  using Sheet = std::string (*)(const std::string&, const std::string&, const CalcReport&);
   const Sheet sheets[] = {FS_MAIN_GRAPH, FS_MAIN_GRAPH2, FS_MAIN_GRAPH3};
   for (const std::string device : {"DXF", "XDF"})
     for (Sheet sheet : sheets) {
       SCOPED_TRACE(device);
       test::write_bytes("FSBAK.$$1", bad);
-      hw.backend().add_script({"x"});
-      sheet("", device, v.report);
-      EXPECT_EQ(hw.backend().script_left(), 0u);
-      EXPECT_NE(test::screen_text(hw.window()).find("モデル名を図面ファイル名に使えません"), std::string::npos)
-          << cp932_to_utf8_lossy(test::screen_text(hw.window()));
+      const std::string why = sheet("", device, v.report);
+      EXPECT_EQ(why.rfind("モデル名を図面ファイル名に使えません", 0), 0u) << cp932_to_utf8_lossy(why);
       EXPECT_FALSE(std::filesystem::exists("tempDXF.$$$"));
       // The next model's sheets are drawn as ever.
       test::write_bytes("FSBAK.$$1", good);
-      sheet("", device, v.report);
+      EXPECT_EQ(sheet("", device, v.report), "");
     }
   for (const char* name : {"RUND_cad_1", "RUND_cadcf_1", "RUND_D2_1"}) {
     EXPECT_TRUE(std::filesystem::exists(std::string(name) + ".dxf")) << name;
