@@ -2,12 +2,11 @@
 // highlight colour set, and the clear must still paint the whole window in the background.
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
-#include <QTimer>
 #include <filesystem>
 #include <string>
 
 #include "../../platform/qt/qt_app.h"
+#include "../../platform/qt/qt_photograph.h"
 #include "platform/program_state.h"
 #include "platform/qt/qt_window.h"
 #include "screen/data_folder_menu.h"
@@ -70,23 +69,10 @@ TEST_F(QtClear, DeletionQuestionAfterTheFolderChooserStandsOnTheBackground) {
   TempDir dir;
   std::filesystem::create_directory("OLD");
   write_bytes("OLD/a.SF", "x");
-  QImage shot;
-  int ticks = 0;
-  QTimer timer;
-  timer.setInterval(5);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (!shot.isNull()) return;
-    bool asked = qw.window().row_text(18).find("削除しますか") != std::string::npos;
-    if (asked) shot = image();
-    if (asked || ++ticks > 2000) {
-      if (!asked) ADD_FAILURE() << "the question never came";
-      QKeyEvent n(QEvent::KeyPress, Qt::Key_N, Qt::NoModifier, QStringLiteral("N"));
-      QCoreApplication::sendEvent(qw.widget(), &n);
-    }
-  });
-  timer.start();
   qw.window().queue_key("\r");  // the chooser: OLD
-  delete_data_folder();
+  const QImage shot = photograph_when(
+      qw, [&] { return qw.window().row_text(18).find("削除しますか") != std::string::npos; }, Qt::Key_N,
+      QStringLiteral("N"), [] { delete_data_folder(); }, "the question never came");
   ASSERT_FALSE(shot.isNull());
   keep(shot, "qt_delete_question_after_chooser.png");
   EXPECT_TRUE(std::filesystem::exists("OLD/a.SF"));

@@ -2,12 +2,11 @@
 // colours at their pixels, entries legible on the panel, the current entry in reverse video.
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
-#include <QTimer>
 #include <string>
 #include <vector>
 
 #include "../../platform/qt/qt_app.h"
+#include "../../platform/qt/qt_photograph.h"
 #include "platform/program_state.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_window.h"
@@ -63,23 +62,10 @@ class QtScreen : public ::testing::Test {
     std::vector<std::string> labels = {"", " (1) 計算", " (2) 表示", " (3) 終了"};
     for (auto& l : labels) l.resize(20, ' ');
     std::vector<int> columns = {0, 18, 18, 18}, rows = {0, 4, 6, 8};
-    QImage shot;
-    int ticks = 0;
-    QTimer timer;
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      if (!shot.isNull()) return;
-      bool starred = qw.window().row_text(star_row, 17, 2) == "★";
-      if (starred) shot = image();
-      if (starred || ++ticks > 2000) {
-        if (!starred) ADD_FAILURE() << "the menu never showed its star";
-        QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QCoreApplication::sendEvent(qw.widget(), &ret);
-      }
-    });
-    timer.start();
     int choice = 0, colour = 7;
-    INP_MENU(3, choice, colour, labels, columns, rows, "メニュー");
+    const QImage shot = photograph_when(
+        qw, [&] { return qw.window().row_text(star_row, 17, 2) == "★"; }, Qt::Key_Return, QStringLiteral("\r"),
+        [&] { INP_MENU(3, choice, colour, labels, columns, rows, "メニュー"); }, "the menu never showed its star");
     EXPECT_EQ(choice, 1);
     return shot;
   }

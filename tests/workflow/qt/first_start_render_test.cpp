@@ -2,8 +2,6 @@
 // the launcher's menu stands on a clean screen, nothing of the chooser's table beside it.
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
-#include <QTimer>
 #include <filesystem>
 
 #include "platform/program_state.h"
@@ -11,6 +9,7 @@
 #include "support/test_support.h"
 #include "workflow/launcher.h"
 #include "../../platform/qt/qt_app.h"
+#include "../../platform/qt/qt_photograph.h"
 
 namespace kov {
 namespace {
@@ -26,24 +25,11 @@ TEST(QtFirstStart, LauncherAfterTheFolderChooserStandsOnACleanScreen) {
   set_window(&qw.window());
 
   // The menu is photographed while it waits with its star on entry 1, then left with 3.
-  QImage shot;
-  int ticks = 0;
-  QTimer timer;
-  timer.setInterval(5);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (!shot.isNull()) return;
-    bool menu = qw.window().row_text(3, 17, 2) == "★";
-    if (menu) shot = qw.grab().convertToFormat(QImage::Format_RGB32);
-    if (menu || ++ticks > 2000) {
-      if (!menu) ADD_FAILURE() << "the launcher's menu never came";
-      QKeyEvent three(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
-      QCoreApplication::sendEvent(qw.widget(), &three);
-    }
-  });
-  timer.start();
   qw.window().queue_key("\r");  // the first-start chooser: DATA
   std::string data;
-  MAIN_SELECT(data);
+  const QImage shot = test::photograph_when(
+      qw, [&] { return qw.window().row_text(3, 17, 2) == "★"; }, Qt::Key_3, QStringLiteral("3"),
+      [&] { MAIN_SELECT(data); }, "the launcher's menu never came");
   set_window(nullptr);
   reset_program_state();
   ProgramTitle.clear();
