@@ -26,6 +26,18 @@ std::string with_line(std::string bytes, int index, const std::string& line) {
   return bytes.replace(start, end - start, line);
 }
 
+// TEST1.SF holding the bytes is refused with a message that starts as given, and the model
+// in memory stays as it was.
+void expect_refused(const std::string& bytes, const char* what, const std::string& message_start) {
+  write_bytes("TEST1.SF", bytes);
+  const SlopeModel original = test1_model();
+  SlopeModel m = original;
+  ModelFileResult r = read_model_file("", m, ModelFileTarget::Own);
+  EXPECT_FALSE(r.ok) << what;
+  EXPECT_EQ(r.error.rfind(message_start, 0), 0u) << what << ": " << cp932_to_utf8_lossy(r.error);
+  EXPECT_EQ(m, original) << what;
+}
+
 }  // namespace
 
 TEST_F(ModelFile, WritesTheModelAndItsBackupByteForByte) {
@@ -240,14 +252,7 @@ TEST_F(ModelFile, BadFilesGiveAnErrorAndLeaveTheModel) {
       {"binary", std::string("\x00\xff\x81\r\n\x1a", 6)},
   };
   const SlopeModel original = test1_model();
-  for (const Case& k : cases) {
-    write_bytes("TEST1.SF", k.bytes);
-    SlopeModel m = original;
-    ModelFileResult r = read_model_file("", m, ModelFileTarget::Own);
-    EXPECT_FALSE(r.ok) << k.what;
-    EXPECT_EQ(r.error.rfind("モデルファイル TEST1.SF が読めません", 0), 0u) << k.what << ": " << cp932_to_utf8_lossy(r.error);
-    EXPECT_EQ(m, original) << k.what;
-  }
+  for (const Case& k : cases) expect_refused(k.bytes, k.what, "モデルファイル TEST1.SF が読めません");
   std::filesystem::remove("TEST1.SF");
   SlopeModel m = original;
   ModelFileResult r = read_model_file("", m, ModelFileTarget::Own);
@@ -274,15 +279,8 @@ TEST_F(ModelFile, NumbersBeyondASingleAreRefused) {
       {"a carried real of 1e39", with_line(file, 2, R"("26/12/14","09:05:03","Y/1/1/ 1e39/-2")")},
   };
   const SlopeModel original = test1_model();
-  for (const Case& k : cases) {
-    write_bytes("TEST1.SF", k.bytes);
-    SlopeModel m = original;
-    ModelFileResult r = read_model_file("", m, ModelFileTarget::Own);
-    EXPECT_FALSE(r.ok) << k.what;
-    EXPECT_EQ(r.error, "モデルファイル TEST1.SF が読めません（数値が正しくありません）。")
-        << k.what << ": " << cp932_to_utf8_lossy(r.error);
-    EXPECT_EQ(m, original) << k.what;
-  }
+  for (const Case& k : cases)
+    expect_refused(k.bytes, k.what, "モデルファイル TEST1.SF が読めません（数値が正しくありません）。");
   // 1E+38 is a single and reads as it stands.
   write_bytes("TEST1.SF", with_line(file, 12, "1E+38,8,19"));
   SlopeModel m = original;

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/cp932.h"
+#include "platform/process.h"
 #include "support/test_support.h"
 
 namespace kov::test {
@@ -41,6 +43,17 @@ inline const std::vector<std::string>& road_keys() {
       // its coordinates: on the circle of centre (30, 35) and radius √850
       "15", "RET", "10", "RET", "30", "RET", "5.845240", "RET", "55", "RET", "20", "ESC"};
   return keys;
+}
+
+// Runs kovfs-headless in the program folder on the keys (written as a script file there), with
+// the clock fixed; a minute at most.
+inline Outcome run_road(const std::filesystem::path& dir, const std::vector<std::string>& keys) {
+  std::ofstream script(dir / "road.txt", std::ios::binary);
+  for (const auto& k : keys) script << k << "\n";
+  script.close();
+  const std::string headless = std::string(KOV_BINARY_DIR) + "/src/app/kovfs-headless";
+  return run_command("timeout 60 '" + headless + "' '" + dir.string() + "' '" + (dir / "road.txt").string() +
+                     "' --clock 2024-05-06T07:08:09 2>&1");
 }
 
 // After the results: no hard copy, back through the menus, end.

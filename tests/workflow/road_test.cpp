@@ -12,16 +12,6 @@
 namespace kov::test {
 namespace {
 
-std::string headless() { return std::string(KOV_BINARY_DIR) + "/src/app/kovfs-headless"; }
-
-Outcome run_road(const std::filesystem::path& dir, const std::vector<std::string>& keys) {
-  std::ofstream script(dir / "road.txt", std::ios::binary);
-  for (const auto& k : keys) script << k << "\n";
-  script.close();
-  return run_command("timeout 60 '" + headless() + "' '" + dir.string() + "' '" + (dir / "road.txt").string() +
-                     "' --clock 2024-05-06T07:08:09 2>&1");
-}
-
 std::string data_file(const std::filesystem::path& dir, const std::string& name) {
   return read_bytes(dir / "DATA" / name);
 }

@@ -204,15 +204,6 @@ TEST_F(TypedCounts, AreCheckedAsTheIntegersTheProgramKeeps) {
   }
 }
 
-std::string headless() { return std::string(KOV_BINARY_DIR) + "/src/app/kovfs-headless"; }
-
-Outcome run_program(const std::filesystem::path& dir, const std::vector<std::string>& keys) {
-  std::ofstream script(dir / "road.txt", std::ios::binary);
-  for (const auto& k : keys) script << k << "\n";
-  script.close();
-  return run_command("timeout 60 '" + headless() + "' '" + dir.string() + "' '" + (dir / "road.txt").string() +
-                     "' --clock 2024-05-06T07:08:09 2>&1");
-}
 
 // A new fill-dam model of one stratum typed up to its slip case page: the empty count is
 // refused, the "-" that dismisses the message is taken, and half a segment is typed.
@@ -226,7 +217,7 @@ const std::vector<std::string>& half_segment_keys() {
 TEST_F(TypedCounts, HalfASegmentIsRefusedAndTheModelIsKept) {
   TempDir dir;
   prepare_program_folder(dir.path());
-  Outcome r = run_program(dir.path(), half_segment_keys());
+  Outcome r = run_road(dir.path(), half_segment_keys());
   ASSERT_EQ(r.status, 0) << r.out;  // the program waits for a key, it did not end
   EXPECT_NE(r.out.find(u("すべり面の形状数は１～２０です")), std::string::npos) << r.out;
 
@@ -235,7 +226,7 @@ TEST_F(TypedCounts, HalfASegmentIsRefusedAndTheModelIsKept) {
   keys.insert(keys.end(), {"RET", "HCLR", "1", "ESC",                     // the count mended
                            "ESC",                                         // segment page
                            "0", "RET", "7", "RET", "7", "RET", "0", "ESC"});  // coordinates
-  r = run_program(dir.path(), keys);
+  r = run_road(dir.path(), keys);
   ASSERT_EQ(r.status, 0) << r.out;
   ASSERT_TRUE(std::filesystem::exists(dir.path() / "DATA" / u("斜面テスト.SF"))) << r.out;
   const std::string model = read_bytes(dir.path() / "DATA" / u("斜面テスト.SF"));
