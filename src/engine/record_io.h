@@ -36,8 +36,8 @@ std::string read_record_text(int ch);
 // The same for the readers whose callers take KovError alone (the trial and pile settings):
 // such a text raises error 27.
 std::string read_intact_text(int ch);
-// The same as read_record_text for a text that holds a number as typed (its value is taken later); BadFile also
-// when that value is beyond a single.
+// The same for a text that holds a number as typed (its value is taken later); BadFile
+// also when that value is beyond a single.
 std::string read_number_text(int ch);
 // BadFile when the text holds a double quote.
 void refuse_quote(const std::string& text);
