@@ -149,6 +149,10 @@ void ADDFO(std::string& result) {
       show_notice(refusal);
       continue;
     }
+    if (name.find('.') != std::string::npos) {  // the folder lists never show such a folder
+      show_notice("フォルダー名に「.」は使えません");
+      continue;
+    }
     try {
       make_folder(current + "\\" + name);
     } catch (const KovError& e) {
@@ -163,8 +167,7 @@ void ADDFO(std::string& result) {
 void FOLDER_INP(const std::string& folder, std::vector<std::string>& names, int& count) {
   names.assign(1, "");
   for (const auto& e : list_folder(folder + "*.*")) {
-    std::string name = trim_blanks(e.name);
-    if (e.is_folder && name != "." && name != "..") names.push_back(name);
+    if (counts_as_folder(e)) names.push_back(trim_blanks(e.name));
   }
   count = static_cast<int>(names.size()) - 1;
 }

@@ -31,6 +31,10 @@ bool is_program_own_folder(const std::string& name) {
   return false;
 }
 
+bool counts_as_folder(const FolderEntry& e) {
+  return e.is_folder && trim_blanks(e.name).find('.') == std::string::npos;
+}
+
 void FOLDAR_IO(const std::string& title, const std::string& drive, std::string& listed, std::string& chosen,
                const std::vector<std::string>& hidden) {
   Window& w = win();
@@ -50,7 +54,7 @@ void FOLDAR_IO(const std::string& title, const std::string& drive, std::string& 
     CellTable cells(1);
     for (const auto& e : list_folder(listed + "*.*")) {
       std::string name = trim_blanks(e.name);
-      if (!e.is_folder || name == "." || name == ".." || is_program_own_folder(name)) continue;
+      if (!counts_as_folder(e) || is_program_own_folder(name)) continue;
       if (std::find(hidden_keys.begin(), hidden_keys.end(), upper_ascii(name)) != hidden_keys.end()) continue;
       if (static_cast<int>(cells.size()) > kRows) break;
       cells.push_back({"", name, e.date, e.time});

@@ -30,10 +30,10 @@ class FolderChooser : public ScreenFolderTest {
 TEST_F(FolderChooser, ListsSubFoldersWithTheirDateAndTime) {
   fs::create_directory("WORK");
   fs::create_directory("DATA");
-  fs::create_directory("OLD.BAK");             // a folder, dot or not
-  write_bytes("NOEXT", "x");                   // a file, extension or not
+  fs::create_directory("OLD.BAK");             // a name with a dot is no folder
+  write_bytes("NOEXT", "x");                   // nor a file without one
   write_bytes("file.txt", "x");
-  EXPECT_EQ(choose("KOV フォルダー選択", "", {"DOWN", "ESC"}), "OLD.BAK\\");  // ESC chooses as RET does
+  EXPECT_EQ(choose("KOV フォルダー選択", "", {"DOWN", "ESC"}), "WORK\\");  // ESC chooses as RET does
   EXPECT_EQ(listed, current_folder() + "\\");
   const Snapshot& s = list();
   EXPECT_EQ(s.text(10, 2, 18 + 5), utf("KOV フォルダー選択   < "));
@@ -41,9 +41,8 @@ TEST_F(FolderChooser, ListsSubFoldersWithTheirDateAndTime) {
   EXPECT_EQ(s.text(10, 4, 16), utf(" フ ォ ル ダ 名 "));
   EXPECT_EQ(s.text(66, 4, 9), utf(" 作成日時"));
   EXPECT_EQ(s.text(9, 5, 9), " DATA    ");
-  EXPECT_EQ(s.text(9, 6, 9), " OLD.BAK ");
-  EXPECT_EQ(s.text(9, 7, 9), " WORK    ");
-  EXPECT_EQ(s.text(9, 8, 9), "         ");
+  EXPECT_EQ(s.text(9, 6, 9), " WORK    ");
+  EXPECT_EQ(s.text(9, 7, 9), "         ");
   auto entries = list_folder("DATA");
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(s.text(65, 5, 11), " " + entries[0].date);
