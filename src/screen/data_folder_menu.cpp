@@ -87,11 +87,16 @@ void remove_folder_with_files(const std::string& folder, const std::vector<std::
 }  // namespace
 
 void show_notice(const std::string& message, int color, int blank_lines) {
+  show_notice(std::vector<std::string>{message}, color, blank_lines);
+}
+
+void show_notice(const std::vector<std::string>& lines, int color, int blank_lines) {
   Window& w = win();
   w.color(color);
   w.cls();
   for (int i = 0; i < blank_lines; ++i) w.print("");
-  w.print(message, PrintEnd::Semicolon);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    w.print(lines[i], i + 1 < lines.size() ? PrintEnd::Newline : PrintEnd::Semicolon);
   w.color(2);
   w.print("[Hit Enter key]");
   w.wait_key();

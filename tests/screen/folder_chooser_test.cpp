@@ -98,6 +98,45 @@ TEST_F(FolderChooser, ProgramFoldersAreNeverOffered) {
   EXPECT_EQ(choose("削除フォルダの選択", "", {"DOWN", "RET"}), "");
 }
 
+// A folder whose name the file service refuses, or whose name has blanks at an end (the list
+// trims them), is never offered; one notice says which and why before the first list.
+TEST_F(FolderChooser, FoldersWhoseNamesCannotBeUsedAreToldOnceAndNeverOffered) {
+  for (const char* d : {"DATA", "Q\"X", "a<b", "c|d", "e*f", "x ", " y", "\x95\x5c", "z\x81\x40"})
+    fs::create_directory(cp932_to_utf8_lossy(d));
+  // Listed case-blind: " y", "a<b", "c|d", "DATA", "e*f", "Q"X", "x ", "z　", "表".
+  const std::string chars = "名前に \\ / : * ? \" < > | .. や制御文字は使えません";
+  const std::string blanks = "名前の前後に空白があります";
+  for (const char* title : {"KOV フォルダー選択", "安定計算　フォルダー選択", "削除フォルダの選択"}) {
+    EXPECT_EQ(choose(title, "", {"x", "DOWN", "RET"}), "\x95\x5c\\") << utf(title);
+    const auto& w = rw->waits();
+    ASSERT_EQ(w.size(), 3u) << utf(title);  // the notice, the list for DOWN and for RET
+    const Snapshot& told = w[0];
+    EXPECT_SHOWS(told, 0, 1, "次のフォルダーは名前をそのまま使えないため選べません。");
+    EXPECT_SHOWS(told, 0, 3, "  < y>  " + blanks);
+    EXPECT_SHOWS(told, 0, 4, "  <a<b>  " + chars);
+    EXPECT_SHOWS(told, 0, 5, "  <c|d>  " + chars);
+    EXPECT_SHOWS(told, 0, 6, "  <e*f>  " + chars);
+    EXPECT_SHOWS(told, 0, 7, "  <Q\"X>  " + chars);
+    EXPECT_SHOWS(told, 0, 8, "  <x >  " + blanks);
+    EXPECT_SHOWS(told, 0, 9, "  <z　>  " + blanks);
+    EXPECT_SHOWS(told, 0, 11, "  名前を変えると選べるようになります。[Hit Enter key]");
+    EXPECT_EQ(told.color(2, 3), 6);
+    EXPECT_EQ(w[1].text(9, 5, 6), " DATA ");
+    EXPECT_EQ(w[1].text(9, 6, 4), utf(" 表 "));
+    EXPECT_EQ(w[1].text(9, 7, 6), "      ");
+  }
+  // Told once a call: a pass after an empty row lists again without the notice.
+  EXPECT_EQ(choose("KOV フォルダー選択", "", {"x", "DOWN", "DOWN", "RET", "x", "UP", "UP", "RET"}), "DATA\\");
+  int told = 0;
+  for (const auto& s : rw->waits()) told += s.text(0, 1, 8) == utf("次のフォ");
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(rw->waits().back().text(9, 5, 6), " DATA ");
+  // Without such a folder nothing is told.
+  for (const char* d : {"Q\"X", "a<b", "c|d", "e*f", "x ", " y", "z\x81\x40"})
+    fs::remove(cp932_to_utf8_lossy(d));
+  EXPECT_EQ(choose("KOV フォルダー選択", "", {"RET"}), "DATA\\");
+}
+
 TEST_F(FolderChooser, LastFolderNameOfAPath) {
   struct Case {
     const char* path;
