@@ -73,11 +73,11 @@ std::string sort_key(std::string_view name) {
   return k;
 }
 
-// Characters Windows refuses in a name; controls too.
+// Characters Windows refuses in a name (the separators aside); controls too.
 bool bad_name_char(unsigned char c, bool wildcards) {
   if (c < 0x20) return true;
   switch (c) {
-    case '<': case '>': case '"': case '|': return true;
+    case '<': case '>': case '"': case '|': case ':': return true;
     case '*': case '?': return !wildcards;
     default: return false;
   }
@@ -95,7 +95,7 @@ SplitPath split_program_path(const std::string& path, bool wildcards) {
       ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')))
     p.erase(0, 2);
   for (auto c : cp932_chars(p)) {
-    if (c.size() == 1 && (bad_name_char(static_cast<unsigned char>(c[0]), wildcards) || c[0] == ':'))
+    if (c.size() == 1 && bad_name_char(static_cast<unsigned char>(c[0]), wildcards))
       fail(BadName, "bad file name");
   }
   auto utf8 = cp932_to_utf8(p);
@@ -727,6 +727,14 @@ bool name_matches(std::string_view name, std::string_view pattern) {
   }
   while (j < p.size() && p[j] == "*") ++j;
   return j == p.size();
+}
+
+bool file_name_accepted(std::string_view name) {
+  for (auto c : cp932_chars(name)) {
+    if (c.size() == 1 && (bad_name_char(static_cast<unsigned char>(c[0]), false) || c[0] == '\\' || c[0] == '/'))
+      return false;
+  }
+  return cp932_to_utf8(name).has_value();
 }
 
 std::vector<FolderEntry> list_folder(const std::string& pattern) {

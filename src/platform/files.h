@@ -115,6 +115,9 @@ struct FolderEntry {
 std::vector<FolderEntry> list_folder(const std::string& pattern);
 // Case-blind "*" match of a cp932 name against a pattern's name part; "*.*" matches every name.
 bool name_matches(std::string_view name, std::string_view pattern);
+// True when the service takes the name as one file or folder name of a path: valid cp932,
+// without control bytes and without \ / : * ? " < > | (a second byte 0x5C is no "\").
+bool file_name_accepted(std::string_view name);
 
 // ---- Files and folders ----
 

@@ -87,11 +87,16 @@ void remove_folder_with_files(const std::string& folder, const std::vector<std::
 }  // namespace
 
 void show_notice(const std::string& message, int color, int blank_lines) {
+  show_notice(std::vector<std::string>{message}, color, blank_lines);
+}
+
+void show_notice(const std::vector<std::string>& lines, int color, int blank_lines) {
   Window& w = win();
   w.color(color);
   w.cls();
   for (int i = 0; i < blank_lines; ++i) w.print("");
-  w.print(message, PrintEnd::Semicolon);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    w.print(lines[i], i + 1 < lines.size() ? PrintEnd::Newline : PrintEnd::Semicolon);
   w.color(2);
   w.print("[Hit Enter key]");
   w.wait_key();
@@ -149,6 +154,10 @@ void ADDFO(std::string& result) {
       show_notice(refusal);
       continue;
     }
+    if (name.find('.') != std::string::npos) {  // the folder lists never show such a folder
+      show_notice("フォルダー名に「.」は使えません");
+      continue;
+    }
     try {
       make_folder(current + "\\" + name);
     } catch (const KovError& e) {
@@ -163,8 +172,7 @@ void ADDFO(std::string& result) {
 void FOLDER_INP(const std::string& folder, std::vector<std::string>& names, int& count) {
   names.assign(1, "");
   for (const auto& e : list_folder(folder + "*.*")) {
-    std::string name = trim_blanks(e.name);
-    if (e.is_folder && name != "." && name != "..") names.push_back(name);
+    if (counts_as_folder(e)) names.push_back(trim_blanks(e.name));
   }
   count = static_cast<int>(names.size()) - 1;
 }

@@ -27,5 +27,7 @@ void data_folder_action();
 
 // A message on a cleared window followed by "[Hit Enter key]" in colour 2; waits for a key.
 void show_notice(const std::string& message, int color = 6, int blank_lines = 1);
+// The same with a line each; "[Hit Enter key]" follows the last.
+void show_notice(const std::vector<std::string>& lines, int color = 6, int blank_lines = 1);
 
 }  // namespace kov

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/window.h"
@@ -10,6 +11,7 @@
 #include "screen/data_folder_menu.h"
 #include "screen/folder_paths.h"
 #include "screen/list_chooser.h"
+#include "screen/name_check.h"
 #include "screen/string_helpers.h"
 
 namespace kov {
@@ -31,6 +33,27 @@ bool is_program_own_folder(const std::string& name) {
   return false;
 }
 
+bool counts_as_folder(const FolderEntry& e) {
+  return e.is_folder && trim_blanks(e.name).find('.') == std::string::npos;
+}
+
+std::string folder_name_refusal(const std::string& name) {
+  if (trim_blanks(name) != name) return "名前の前後に空白があります";
+  return name_refusal(name);
+}
+
+namespace {
+// The folders passed over for their names, each with its reason, on one screen.
+void tell_refused_folders(const std::vector<std::string>& rows) {
+  constexpr std::size_t kShown = 18;
+  std::vector<std::string> lines = {"次のフォルダーは名前をそのまま使えないため選べません。", ""};
+  for (std::size_t i = 0; i < rows.size() && i < kShown; ++i) lines.push_back(rows[i]);
+  if (rows.size() > kShown) lines.push_back("  ほか " + std::to_string(rows.size() - kShown) + " 個");
+  lines.insert(lines.end(), {"", "  名前を変えると選べるようになります。"});
+  show_notice(lines);
+}
+}  // namespace
+
 void FOLDAR_IO(const std::string& title, const std::string& drive, std::string& listed, std::string& chosen,
                const std::vector<std::string>& hidden) {
   Window& w = win();
@@ -40,6 +63,7 @@ void FOLDAR_IO(const std::string& title, const std::string& drive, std::string& 
   const std::vector<std::string> headers = {"", " フ ォ ル ダ 名 ", " 作成日時", " 作成時刻"};
   const std::vector<std::string> pictures = {"", " &" + std::string(52, ' ') + "& ", " &        & ", " &        & "};
   int start_row = 0;
+  bool told = false;
   for (;;) {
     w.cls();
     w.color(7, 2);
@@ -48,13 +72,20 @@ void FOLDAR_IO(const std::string& title, const std::string& drive, std::string& 
     if (listed.empty() || listed.back() != '\\') listed += "\\";
 
     CellTable cells(1);
+    std::vector<std::string> refused;
     for (const auto& e : list_folder(listed + "*.*")) {
       std::string name = trim_blanks(e.name);
-      if (!e.is_folder || name == "." || name == ".." || is_program_own_folder(name)) continue;
+      if (!counts_as_folder(e) || is_program_own_folder(name)) continue;
       if (std::find(hidden_keys.begin(), hidden_keys.end(), upper_ascii(name)) != hidden_keys.end()) continue;
+      if (std::string why = folder_name_refusal(e.name); !why.empty()) {
+        refused.push_back("  <" + e.name.substr(0, cp932_fit(e.name, 40)) + ">  " + why);
+        continue;
+      }
       if (static_cast<int>(cells.size()) > kRows) break;
       cells.push_back({"", name, e.date, e.time});
     }
+    if (!told && !refused.empty()) tell_refused_folders(refused);
+    told = true;
     for (std::size_t i = 1; i < cells.size(); ++i) {
       if (cells[i][1] + "\\" == chosen) {
         start_row = static_cast<int>(i);

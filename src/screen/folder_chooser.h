@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace kov {
 
 // title: shown in the title line; the title "削除フォルダの選択" also lets the user leave on
@@ -11,8 +13,9 @@ namespace kov {
 // drive: "" (the current drive). listed: out, the current folder followed by "\".
 // chosen: in, the folder the cursor starts on ("NAME\", compared exactly); out, the chosen
 // folder's name followed by "\".
-// Only folders are listed (a name with a dot included, a file without one not); neither
-// the program's own folders nor those named in hidden (compared case-blind) are offered.
+// Only folders are listed (counts_as_folder); neither the program's own folders, nor those
+// named in hidden (compared case-blind), nor those whose names cannot be used are offered.
+// The last are named with the reason on one notice before the first list of a call.
 void FOLDAR_IO(const std::string& title, const std::string& drive, std::string& listed, std::string& chosen,
                const std::vector<std::string>& hidden = {});
 // The program folder's own sub-folders, which are never data folders: the design standards
@@ -20,6 +23,14 @@ void FOLDAR_IO(const std::string& title, const std::string& drive, std::string& 
 const std::vector<std::string>& program_own_folders();
 // True when name (trimmed, case-blind) is one of them.
 bool is_program_own_folder(const std::string& name);
+
+// A listing entry that counts as a folder: one with the folder attribute whose trimmed name
+// holds no "." (so neither "." nor ".." nor "OLD.BAK" is a folder, nor a file without a dot).
+bool counts_as_folder(const FolderEntry& e);
+// "" when a folder's name (as listed, untrimmed) can be a data or working folder; otherwise
+// the Japanese reason: a name the file service refuses, or blanks at an end, which the
+// folder's path would lose.
+std::string folder_name_refusal(const std::string& name);
 
 // The last folder name of a folder path ("DATA\" gives DATA; a path without "\" gives "").
 void F_DRVGET(const std::string& path, std::string& name);

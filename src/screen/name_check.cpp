@@ -2,6 +2,7 @@
 #include "screen/name_check.h"
 
 #include "platform/cp932.h"
+#include "platform/files.h"
 #include "platform/window.h"
 
 namespace kov {
@@ -11,7 +12,7 @@ bool trail_byte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 }  // namespace
 
 std::string name_refusal(std::string_view name) {
-  static const std::string kMessage = "名前に \\ / : .. \" や制御文字は使えません";
+  static const std::string kMessage = "名前に \\ / : * ? \" < > | .. や制御文字は使えません";
   if (name.find("..") != std::string_view::npos) return kMessage;
   for (std::size_t i = 0; i < name.size();) {
     unsigned char c = static_cast<unsigned char>(name[i]);
@@ -23,6 +24,7 @@ std::string name_refusal(std::string_view name) {
     ++i;
   }
   if (!cp932_to_utf8(name)) return "名前に使えない文字が含まれています";
+  if (!file_name_accepted(name)) return kMessage;
   return {};
 }
 

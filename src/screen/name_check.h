@@ -9,8 +9,8 @@
 namespace kov {
 
 // "" when the name may become a path; otherwise the Japanese message to show. Refused: "\"
-// as a character (not a second byte), "/", ":", "..", control bytes, a double quote, and
-// bytes that are not valid cp932.
+// as a character (not a second byte), "/", ":", "..", control bytes, a double quote, bytes
+// that are not valid cp932, and whatever else the file service refuses in a name.
 std::string name_refusal(std::string_view name);
 // "" when the text holds no double quote; otherwise the Japanese message to show.
 std::string quote_refusal(std::string_view text);

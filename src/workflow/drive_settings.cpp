@@ -3,7 +3,7 @@
 
 #include "platform/cp932.h"
 #include "platform/files.h"
-#include "screen/name_check.h"
+#include "screen/folder_chooser.h"
 #include "screen/string_helpers.h"
 
 namespace kov {
@@ -45,7 +45,8 @@ std::string folder_line_refusal(const std::string& line) {
   // the final "\" of a folder line (not the second byte of a character)
   if (!name.empty() && name.back() == '\\' && !cp932_is_trail(name, name.size() - 1)) name.pop_back();
   if (name.empty()) return "フォルダーが設定されていません。";
-  return name_refusal(name);
+  const std::string why = folder_name_refusal(name);
+  return why.empty() ? "" : "フォルダー " + line + " は使えません（" + why + "）。";
 }
 
 }  // namespace kov

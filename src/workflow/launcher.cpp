@@ -33,8 +33,7 @@ void show_menu(int n, int& choice, const std::vector<std::string>& items, const 
 // True when the program folder holds a sub-folder that can be a data folder.
 bool has_data_folder_candidate() {
   for (const auto& e : list_folder("*.*")) {
-    if (!e.is_folder || e.name == "." || e.name == ".." || is_program_own_folder(e.name)) continue;
-    return true;
+    if (counts_as_folder(e) && !is_program_own_folder(e.name) && folder_name_refusal(e.name).empty()) return true;
   }
   return false;
 }

@@ -76,7 +76,7 @@ void FS_SELECT(std::string& working_folder) {
   Window& w = win();
   std::string why;
   if (!usable_working_folder(working_folder, why)) {
-    show_notice(why + "安定計算用のフォルダーを選択してください。");
+    show_notice(std::vector<std::string>{why, "安定計算用のフォルダーを選択してください。"});
     choose_working_folder(lines, working_folder);
   }
   WorkflowEntries& e = workflow_entries();

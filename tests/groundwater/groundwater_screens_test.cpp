@@ -202,8 +202,8 @@ TEST_F(WaterForm, RefusesAPointCountOutside2To99AndNamesThatCannotBeFiles) {
   } cases[] = {
       {{"DOWN", "HCLR", "100", "ESC", "RET", "DOWN", "HCLR", "99", "ESC"}, "Ｘ分割数は２～９９の範囲で入力して下さい", "GW1", "99"},
       {{"DOWN", "HCLR", "1", "ESC", "RET", "DOWN", "HCLR", "2", "ESC"}, "Ｘ分割数は２～９９の範囲で入力して下さい", "GW1", "2"},
-      {{"HCLR", "a/b", "ESC", "RET", "HCLR", "B2", "ESC"}, "名前に \\ / : .. \" や制御文字は使えません", "B2", "5"},
-      {{"HCLR", "..", "ESC", "RET", "HCLR", "B3", "ESC"}, "名前に \\ / : .. \" や制御文字は使えません", "B3", "5"},
+      {{"HCLR", "a/b", "ESC", "RET", "HCLR", "B2", "ESC"}, "名前に \\ / : * ? \" < > | .. や制御文字は使えません", "B2", "5"},
+      {{"HCLR", "..", "ESC", "RET", "HCLR", "B3", "ESC"}, "名前に \\ / : * ? \" < > | .. や制御文字は使えません", "B3", "5"},
       {{"HCLR", "ESC", "RET", "B4", "ESC"}, "ファイル名を入力して下さい", "B4", "5"},
   };
   for (const auto& c : cases) {

@@ -304,6 +304,32 @@ TEST_F(Files, NameMatching) {
   EXPECT_FALSE(name_matches("\x83\x61", "\x83\x41"));
 }
 
+// The name check says what the service does with a name: each name it refuses, the service
+// refuses with 55 as a folder and as a file; each name it takes can be made.
+TEST_F(Files, TheNameCheckAnswersForTheService) {
+  struct Case {
+    std::string name;
+    bool taken;
+  } cases[] = {{"DATA", true},   {"\x95\x5c", true},  {"a.b", true},   {"x ", true},
+               {"Q\"X", false},  {"a<b", false}, {"a>b", false}, {"a|b", false},
+               {"a*b", false},   {"a?b", false}, {"ab:c", false}, {"a\tb", false},
+               {"A\x81", false}, {"\x7f", true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(file_name_accepted(c.name), c.taken) << c.name;
+    if (c.taken) {
+      EXPECT_NO_THROW(make_folder(c.name)) << c.name;
+      EXPECT_NO_THROW(open_file(c.name + "\\F.TXT", 1, FileMode::Output)) << c.name;
+      close_all_files();
+    } else {
+      EXPECT_EQ(error_number([&] { make_folder(c.name); }), file_error::BadName) << c.name;
+      EXPECT_EQ(error_number([&] { open_file(c.name, 1, FileMode::Output); }), file_error::BadName) << c.name;
+    }
+  }
+  // The separators are refused as parts of a name.
+  for (const char* sep : {"a\\b", "a/b"}) EXPECT_FALSE(file_name_accepted(sep)) << sep;
+  EXPECT_TRUE(file_name_accepted("\x95\x5c\x95\x5c"));  // 0x5C as a second byte is no separator
+}
+
 TEST_F(Files, ReplaceByRenameKeepsTheOldFileUntilClosed) {
   write_bytes("M.SF", "old\r\n");
   open_file("M.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);

@@ -67,6 +67,8 @@ TEST_F(DataFolderMenu, EmptyDuplicateAndRefusedNamesAreToldAndAskedAgain) {
   start({"ESC", "x",                 // empty: told
          "HAVE", "ESC", "x",         // duplicate: told
          "HCLR", "a/b", "RET", "ESC", "x",  // not a usable name: told
+         "HCLR", "a<b", "ESC", "x",   // nor one the file service refuses
+         "HCLR", "v1.2", "ESC", "x",  // nor one the folder lists would never show
          "HCLR", "have", "ESC", "x",  // other case: not a duplicate, but the name is taken
          "HCLR", "OK1", "ESC"});
   std::string made;
@@ -75,6 +77,10 @@ TEST_F(DataFolderMenu, EmptyDuplicateAndRefusedNamesAreToldAndAskedAgain) {
   EXPECT_TRUE(shown("フォルダーを作成してください[Hit Enter key]"));
   EXPECT_TRUE(shown("既存のフォルダーと重複しています[Hit Enter key]"));
   EXPECT_TRUE(shown("フォルダーを作成できません"));
+  EXPECT_TRUE(shown("名前に \\ / : * ? \" < > | .. や制御文字は使えません[Hit Enter key]"));
+  EXPECT_FALSE(shown("エラー 55"));
+  EXPECT_TRUE(shown("フォルダー名に「.」は使えません[Hit Enter key]"));
+  EXPECT_FALSE(fs::exists("v1.2"));
   EXPECT_FALSE(fs::exists("a"));
   EXPECT_EQ(rw->backend().script_left(), 0u);
 }
@@ -96,17 +102,16 @@ TEST_F(DataFolderMenu, ListingsSplitFoldersFromFiles) {
   fs::create_directory("F");
   fs::create_directory("F/sub");
   fs::create_directory("F/Another");
-  fs::create_directory("F/v1.2");  // a folder, though its name holds a dot
+  fs::create_directory("F/v1.2");  // a name with a dot is no folder
   write_bytes("F/b.SF", "x");
   write_bytes("F/A.txt", "x");
   write_bytes("F/plain", "x");    // a file, though its name holds none
   std::vector<std::string> names;
   int count = -1;
   FOLDER_INP("F\\", names, count);
-  ASSERT_EQ(count, 3);
+  ASSERT_EQ(count, 2);
   EXPECT_EQ(names[1], "Another");
   EXPECT_EQ(names[2], "sub");
-  EXPECT_EQ(names[3], "v1.2");
   DFILE_INP("F\\", names, count);
   ASSERT_EQ(count, 3);
   EXPECT_EQ(names[1], "A.txt");
@@ -170,17 +175,16 @@ TEST_F(DataFolderMenu, FoldersInUseAreNotOffered) {
   for (const char* d : {"DATA", "PRINTOUT", "WORK", "ZZZ"}) EXPECT_TRUE(fs::exists(d));
 }
 
-// A folder whose name holds a dot is deleted with its files, a file without an extension too.
-TEST_F(DataFolderMenu, DottedFolderIsDeletedWithAllItsFiles) {
+// Neither a folder whose name holds a dot nor a file without an extension is offered.
+TEST_F(DataFolderMenu, DottedFolderIsNotOfferedForDeletion) {
   fs::create_directory("OLD.2023");
   write_bytes("OLD.2023/a.SF", "x");
-  write_bytes("OLD.2023/NOTES", "y");
-  write_bytes("LOOSE", "z");  // a file beside it is no folder to offer
-  start({"RET", "Y"});
-  delete_data_folder();
-  EXPECT_FALSE(fs::exists("OLD.2023"));
+  write_bytes("LOOSE", "z");
+  start({"RET"});
+  delete_data_folder();  // the first row is empty: nothing chosen
+  EXPECT_TRUE(fs::exists("OLD.2023/a.SF"));
   EXPECT_TRUE(fs::exists("LOOSE"));
-  EXPECT_EQ(rw->waits()[1].text(0, 2, 29), "  < a.SF >  < NOTES >        ");
+  EXPECT_EQ(rw->waits()[0].text(9, 5, 10), std::string(10, ' '));
 }
 
 }  // namespace

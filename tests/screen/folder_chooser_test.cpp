@@ -30,10 +30,10 @@ class FolderChooser : public ScreenFolderTest {
 TEST_F(FolderChooser, ListsSubFoldersWithTheirDateAndTime) {
   fs::create_directory("WORK");
   fs::create_directory("DATA");
-  fs::create_directory("OLD.BAK");             // a folder, dot or not
-  write_bytes("NOEXT", "x");                   // a file, extension or not
+  fs::create_directory("OLD.BAK");             // a name with a dot is no folder
+  write_bytes("NOEXT", "x");                   // nor a file without one
   write_bytes("file.txt", "x");
-  EXPECT_EQ(choose("KOV フォルダー選択", "", {"DOWN", "ESC"}), "OLD.BAK\\");  // ESC chooses as RET does
+  EXPECT_EQ(choose("KOV フォルダー選択", "", {"DOWN", "ESC"}), "WORK\\");  // ESC chooses as RET does
   EXPECT_EQ(listed, current_folder() + "\\");
   const Snapshot& s = list();
   EXPECT_EQ(s.text(10, 2, 18 + 5), utf("KOV フォルダー選択   < "));
@@ -41,9 +41,8 @@ TEST_F(FolderChooser, ListsSubFoldersWithTheirDateAndTime) {
   EXPECT_EQ(s.text(10, 4, 16), utf(" フ ォ ル ダ 名 "));
   EXPECT_EQ(s.text(66, 4, 9), utf(" 作成日時"));
   EXPECT_EQ(s.text(9, 5, 9), " DATA    ");
-  EXPECT_EQ(s.text(9, 6, 9), " OLD.BAK ");
-  EXPECT_EQ(s.text(9, 7, 9), " WORK    ");
-  EXPECT_EQ(s.text(9, 8, 9), "         ");
+  EXPECT_EQ(s.text(9, 6, 9), " WORK    ");
+  EXPECT_EQ(s.text(9, 7, 9), "         ");
   auto entries = list_folder("DATA");
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(s.text(65, 5, 11), " " + entries[0].date);
@@ -97,6 +96,45 @@ TEST_F(FolderChooser, ProgramFoldersAreNeverOffered) {
   fs::remove("PRINTOUT");
   fs::create_directory("printout");  // names resolve case-blind
   EXPECT_EQ(choose("削除フォルダの選択", "", {"DOWN", "RET"}), "");
+}
+
+// A folder whose name the file service refuses, or whose name has blanks at an end (the list
+// trims them), is never offered; one notice says which and why before the first list.
+TEST_F(FolderChooser, FoldersWhoseNamesCannotBeUsedAreToldOnceAndNeverOffered) {
+  for (const char* d : {"DATA", "Q\"X", "a<b", "c|d", "e*f", "x ", " y", "\x95\x5c", "z\x81\x40"})
+    fs::create_directory(cp932_to_utf8_lossy(d));
+  // Listed case-blind: " y", "a<b", "c|d", "DATA", "e*f", "Q"X", "x ", "z　", "表".
+  const std::string chars = "名前に \\ / : * ? \" < > | .. や制御文字は使えません";
+  const std::string blanks = "名前の前後に空白があります";
+  for (const char* title : {"KOV フォルダー選択", "安定計算　フォルダー選択", "削除フォルダの選択"}) {
+    EXPECT_EQ(choose(title, "", {"x", "DOWN", "RET"}), "\x95\x5c\\") << utf(title);
+    const auto& w = rw->waits();
+    ASSERT_EQ(w.size(), 3u) << utf(title);  // the notice, the list for DOWN and for RET
+    const Snapshot& told = w[0];
+    EXPECT_SHOWS(told, 0, 1, "次のフォルダーは名前をそのまま使えないため選べません。");
+    EXPECT_SHOWS(told, 0, 3, "  < y>  " + blanks);
+    EXPECT_SHOWS(told, 0, 4, "  <a<b>  " + chars);
+    EXPECT_SHOWS(told, 0, 5, "  <c|d>  " + chars);
+    EXPECT_SHOWS(told, 0, 6, "  <e*f>  " + chars);
+    EXPECT_SHOWS(told, 0, 7, "  <Q\"X>  " + chars);
+    EXPECT_SHOWS(told, 0, 8, "  <x >  " + blanks);
+    EXPECT_SHOWS(told, 0, 9, "  <z　>  " + blanks);
+    EXPECT_SHOWS(told, 0, 11, "  名前を変えると選べるようになります。[Hit Enter key]");
+    EXPECT_EQ(told.color(2, 3), 6);
+    EXPECT_EQ(w[1].text(9, 5, 6), " DATA ");
+    EXPECT_EQ(w[1].text(9, 6, 4), utf(" 表 "));
+    EXPECT_EQ(w[1].text(9, 7, 6), "      ");
+  }
+  // Told once a call: a pass after an empty row lists again without the notice.
+  EXPECT_EQ(choose("KOV フォルダー選択", "", {"x", "DOWN", "DOWN", "RET", "x", "UP", "UP", "RET"}), "DATA\\");
+  int told = 0;
+  for (const auto& s : rw->waits()) told += s.text(0, 1, 8) == utf("次のフォ");
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(rw->waits().back().text(9, 5, 6), " DATA ");
+  // Without such a folder nothing is told.
+  for (const char* d : {"Q\"X", "a<b", "c|d", "e*f", "x ", " y", "z\x81\x40"})
+    fs::remove(cp932_to_utf8_lossy(d));
+  EXPECT_EQ(choose("KOV フォルダー選択", "", {"RET"}), "DATA\\");
 }
 
 TEST_F(FolderChooser, LastFolderNameOfAPath) {

@@ -98,7 +98,8 @@ TEST(NameCheck, RefusesNamesThatWouldChangeAPath) {
   for (const char* ok : {"MODEL1", "表", "表計算", "a.b", "データ 1"}) {
     EXPECT_EQ(name_refusal(ok), "") << cp932_to_utf8_lossy(ok);
   }
-  for (const char* bad : {"a\\b", "a/b", "C:x", "..", "a..b", "a\"b", "a\tb", "\x7f", "\x81"}) {
+  for (const char* bad : {"a\\b", "a/b", "C:x", "..", "a..b", "a\"b", "a\tb", "\x7f", "\x81", "a<b", "a>b", "a|b",
+                          "a*b", "a?b"}) {
     std::string m = name_refusal(bad);
     EXPECT_FALSE(m.empty()) << cp932_to_utf8_lossy(bad);
     EXPECT_TRUE(cp932_to_utf8(m).has_value());

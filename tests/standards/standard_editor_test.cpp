@@ -134,7 +134,7 @@ TEST_F(StandardEditor, HeaderFormRefusesMissingAndUnsafeNames) {
   for (const char* name : {"..", "..\\X", "a/b", "a:b"}) {
     SCOPED_TRACE(name);
     run_kind(StandardKindId::Bearing, {"1", "\"" + std::string(name), "RET", "基準", "ESC", "x", "F2", "Y", "3"});
-    EXPECT_TRUE(shown("名前に \\ / : .. \" や制御文字は使えません", 0, 1));
+    EXPECT_TRUE(shown("名前に \\ / : * ? \" < > | .. や制御文字は使えません", 0, 1));
   }
   std::vector<std::string> left;
   for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path())) left.push_back(e.path().filename().string());

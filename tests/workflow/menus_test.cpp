@@ -140,5 +140,38 @@ TEST_F(Menus, AWorkingFolderThatCannotBeUsedIsChosenAgain) {
   EXPECT_NE(folder_line_refusal("a\\b\\"), "");
 }
 
+// A working folder whose name the file service refuses, or that has a blank at an end, is
+// chosen again as a missing one is, with the reason; the chooser does not offer it either.
+TEST_F(Menus, AWorkingFolderWhoseNameCannotBeUsedIsChosenAgain) {
+  for (const char* d : {"W", "Q\"X", "Q<X", "x "}) fs::create_directories(d);
+  struct Case {
+    const char* line;
+    const char* why;
+  } cases[] = {{"Q\"X\\", "名前に \\ / : * ? \" < > | .. や制御文字は使えません"},
+               {"Q<X\\", "名前に \\ / : * ? \" < > | .. や制御文字は使えません"},
+               {"x \\", "名前の前後に空白があります"}};
+  for (const auto& c : cases) {
+    write_bytes("NDRIVE.OP", crlf({"D\\", c.line, "", "", "", "", "", ""}));
+    std::string working, screen;
+    ASSERT_FALSE(run_script({}, [&] { FS_SELECT(working); }, screen)) << c.line;
+    EXPECT_TRUE(shows(screen, std::string("フォルダー ") + c.line + " は使えません（" + c.why + "）。"))
+        << cp932_to_utf8_lossy(screen);
+    // The reason, the chooser's notice of the folders it passes over, W, back.
+    ASSERT_TRUE(run_script({"RET", "RET", "RET", "6"}, [&] { FS_SELECT(working); }, screen)) << c.line;
+    EXPECT_EQ(working, "W\\") << c.line;
+    EXPECT_EQ(read_bytes("NDRIVE.OP").substr(0, 8), "D\\\r\nW\\\r\n") << c.line;
+  }
+}
+
+// At the first start, folders whose names cannot be used are no data folders to choose.
+TEST_F(Menus, FirstStartDoesNotTakeAFolderWhoseNameCannotBeUsed) {
+  for (const char* d : {"Q\"X", "a|b", "x "}) fs::create_directories(d);
+  std::string data, screen;
+  // The notice, then the new-folder form discarded: no data folder, the program ends.
+  ASSERT_TRUE(run_script({"RET", "F2", "Y"}, [&] { MAIN_SELECT(data); }, screen));
+  EXPECT_EQ(data, "");
+  EXPECT_FALSE(fs::exists("NDRIVE.OP"));
+}
+
 }  // namespace
 }  // namespace kov::test

@@ -80,6 +80,26 @@ TEST(Road, LeavingTheMenusKeepsTheModelAndRemovesTheWorkFiles) {
   EXPECT_EQ(read_bytes(dir.path() / "NDRIVE.OP"), crlf(std::vector<std::string>(15, "DATA\\")));
 }
 
+// Folders whose names the program cannot use (legal on Linux) are never the working folder:
+// the chooser says why and offers the others, and the program stays in its menus.
+TEST(Road, AFolderWhoseNameCannotBeUsedIsToldAndNeverChosen) {
+  TempDir dir;
+  prepare_program_folder(dir.path());
+  for (const char* d : {"Q\"X", "x "}) std::filesystem::create_directory(dir.path() / d);
+  Outcome told = run_road(dir.path(), {"1", "5"});
+  ASSERT_EQ(told.status, 0) << told.out;
+  EXPECT_NE(told.out.find(u("  <Q\"X>  名前に \\ / : * ? \" < > | .. や制御文字は使えません")), std::string::npos)
+      << told.out;
+  EXPECT_NE(told.out.find(u("  <x >  名前の前後に空白があります")), std::string::npos) << told.out;
+
+  // The keys that chose Q"X before: the notice takes DOWN, RET chooses DATA, then the model
+  // menu, its backup choice and the notice that there is none.
+  Outcome r = run_road(dir.path(), {"1", "5", "DOWN", "RET", "1", "RET", "2"});
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find(u("バックアップファイル　訂正")), std::string::npos) << r.out;
+  EXPECT_EQ(read_bytes(dir.path() / "NDRIVE.OP").substr(0, 14), "DATA\\\r\nDATA\\\r\n");
+}
+
 TEST(Road, BatchProcessesTheMarkedRowsAsShownEachModelOnce) {
   TempDir dir;
   prepare_program_folder(dir.path());
