@@ -154,10 +154,6 @@ void ADDFO(std::string& result) {
       show_notice(refusal);
       continue;
     }
-    if (name.find('.') != std::string::npos) {  // the folder lists never show such a folder
-      show_notice("フォルダー名に「.」は使えません");
-      continue;
-    }
     try {
       make_folder(current + "\\" + name);
     } catch (const KovError& e) {

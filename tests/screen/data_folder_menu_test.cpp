@@ -68,7 +68,6 @@ TEST_F(DataFolderMenu, EmptyDuplicateAndRefusedNamesAreToldAndAskedAgain) {
          "HAVE", "ESC", "x",         // duplicate: told
          "HCLR", "a/b", "RET", "ESC", "x",  // not a usable name: told
          "HCLR", "a<b", "ESC", "x",   // nor one the file service refuses
-         "HCLR", "v1.2", "ESC", "x",  // nor one the folder lists would never show
          "HCLR", "have", "ESC", "x",  // other case: not a duplicate, but the name is taken
          "HCLR", "OK1", "ESC"});
   std::string made;
@@ -79,8 +78,6 @@ TEST_F(DataFolderMenu, EmptyDuplicateAndRefusedNamesAreToldAndAskedAgain) {
   EXPECT_TRUE(shown("フォルダーを作成できません"));
   EXPECT_TRUE(shown("名前に \\ / : * ? \" < > | .. や制御文字は使えません[Hit Enter key]"));
   EXPECT_FALSE(shown("エラー 55"));
-  EXPECT_TRUE(shown("フォルダー名に「.」は使えません[Hit Enter key]"));
-  EXPECT_FALSE(fs::exists("v1.2"));
   EXPECT_FALSE(fs::exists("a"));
   EXPECT_EQ(rw->backend().script_left(), 0u);
 }
