@@ -3,7 +3,6 @@
 // and of the program; skipped models; the menu, target form and file table.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -58,32 +57,16 @@ TEST_F(Batch, WritesTheReportFilesInEachModelsUnitsAndRestoresTheProgramsUnits) 
   EXPECT_TRUE(CsvOption.empty());
 }
 
-TEST_F(Batch, ReportFilesOfJanbuAndMorgensternPriceNoteTheLoadsTheyLeaveOut) {
-  // RUN2 has K = 0.1 for both cases; case 1 also P = 50 and Q = 10.
-  struct Expect {
-    std::string formula, note1, note2;
-  };
-  const Expect expects[] = {
-      {"Y", "（注）修正ヤンブー法では地震時慣性力を考慮していません", "（注）修正ヤンブー法では地震時慣性力を考慮していません"},
-      {"M", "（注）Ｍ＆Ｐ法では地震時慣性力、抑止力Ｐ、外力Ｑを考慮していません",
-       "（注）Ｍ＆Ｐ法では地震時慣性力を考慮していません"},
-  };
-  for (const Expect& e : expects) {
-    SCOPED_TRACE(e.formula);
+TEST_F(Batch, ReportFilesOfJanbuAndMorgensternPriceRunFromCaseToCase) {
+  // RUN2 has K = 0.1 in both cases, P = 50 and Q = 10 in case 1: nothing stands between one
+  // case's last table line and the next case.
+  for (const std::string formula : {"Y", "M"}) {
+    SCOPED_TRACE(formula);
     std::string sf = golden("workflow/batch/RUN2.SF");
-    sf.replace(sf.find("\"F\""), 3, "\"" + e.formula + "\"");
+    sf.replace(sf.find("\"F\""), 3, "\"" + formula + "\"");
     test::write_bytes("RUN2.SF", sf);
     EXPECT_TRUE(run(batch_kind::ReportFile, {"RUN2"}).empty());
-    const std::vector<std::string> lines = test::split_crlf(read_bytes("RUN2.FPR"));
-    // Each note closes its case: case 2 begins right after the first one.
-    auto second = std::find(std::find(lines.begin(), lines.end(), "【出力データ】") + 1, lines.end(), "【出力データ】");
-    ASSERT_NE(second, lines.end());
-    EXPECT_EQ(*(second - 1), " " + e.note1);
-    EXPECT_EQ(*(second - 2), "");
-    EXPECT_EQ(lines.back(), " " + e.note2);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("（注）") != std::string::npos; }),
-              2);
+    expect_file("RUN2.FPR", "RUN2_" + formula + ".FPR");
   }
 }
 
