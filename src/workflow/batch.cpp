@@ -6,6 +6,7 @@
 #include "editors/grid_engine.h"
 #include "engine/cut_fill.h"
 #include "engine/model_file.h"
+#include "engine/record_io.h"
 #include "engine/spreadsheet_export.h"
 #include "engine/unit_scope.h"
 #include "engine/work_files.h"
@@ -271,7 +272,7 @@ std::vector<BatchSkip> run_batch(ModelVisit& v, int kind, const std::vector<std:
         why = run_one(v, kind, name, units, flag, selector);
       } catch (const KovError& e) {
         abandon_plot();  // a drawing cut short is not kept
-        why = "ファイルを処理できません（エラー " + std::to_string(e.number) + "）。";
+        why = "ファイルを処理できません（" + record_io::reason_of(e) + "）。";
       }
       if (!why.empty()) skipped.push_back({name, why});
     }
@@ -280,7 +281,7 @@ std::vector<BatchSkip> run_batch(ModelVisit& v, int kind, const std::vector<std:
     try {
       print_legend(v.batch_comments, v.report.ReportHeaderLines.empty() ? "" : v.report.ReportHeaderLines.front());
     } catch (const KovError& e) {
-      skipped.push_back({kLegendFile, "凡例を印刷できません（エラー " + std::to_string(e.number) + "）。"});
+      skipped.push_back({kLegendFile, "凡例を印刷できません（" + record_io::reason_of(e) + "）。"});
     }
   }
   return skipped;

@@ -136,6 +136,32 @@ TEST_F(Batch, AFullDiskWhileDrawingSkipsTheModelAndLeavesEachDrawingOldOrNew) {
       });
 }
 
+TEST_F(Batch, AFullDiskIsNamedAsSuchWhateverTheOutputWas) {
+  RecordingPrinter p;
+  ScopedPrinter use(p);
+  const struct {
+    int kind;
+    const char* target;
+  } runs[] = {{batch_kind::ResultSheet, "XDF"}, {batch_kind::DataSheet, ""}, {batch_kind::ReportFile, ""}};
+  for (const auto& r : runs) {
+    SCOPED_TRACE(r.kind);
+    v.batch_target = r.target;
+    test::fill_disk_part_way(
+        [&] {
+          std::filesystem::remove("Durm_XLS.CSV");
+          v.batch_comments.clear();
+          const std::vector<BatchSkip> listed = run(r.kind, {"RUN2"});
+          for (const BatchSkip& s : listed) {
+            EXPECT_NE(s.reason.find("（ディスクの空き容量が足りません）"), std::string::npos)
+                << s.name << ": " << cp932_to_utf8_lossy(s.reason);
+            EXPECT_EQ(s.reason.find("エラー"), std::string::npos) << s.name << ": " << cp932_to_utf8_lossy(s.reason);
+          }
+          return listed.empty();
+        },
+        [] {});
+  }
+}
+
 TEST_F(Batch, ASpreadsheetFileThatCannotBeWrittenIsNamedAfterTheRun) {
   std::filesystem::create_directory("Durm_XLS.CSV");  // in the way of the file
   RecordingPrinter p;
