@@ -3,7 +3,9 @@
 // and of the program; skipped models; the menu, target form and file table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "engine/spreadsheet_export.h"
@@ -314,6 +316,37 @@ TEST_F(BatchMenus, TheTableTakesAtMostFiveHundredModels) {
   ASSERT_TRUE(test::run_script({"RET", "ESC"}, [&] { FS_INP_PR3("", "ファイルアウト", names, key); }, screen));
   EXPECT_EQ(names.size(), static_cast<std::size_t>(kMaxBatchModels));
   EXPECT_EQ(names.front(), "M001");
+}
+
+// Spoils the display list just before the replay reads it, for the first `sheets` sheets.
+class SpoilingPrinter : public RecordingPrinter {
+ public:
+  int sheets = 1;
+
+ protected:
+  void device_open(const std::string& name) override {
+    RecordingPrinter::device_open(name);
+    if (sheets-- > 0) {
+      std::ofstream list("GRAPH.$$$", std::ios::binary | std::ios::app);
+      list << "\"L\"\r\n1,abc,2,3\r\n0,0,0,0\r\n\"\"\r\n0,0\r\n";
+    }
+  }
+};
+
+TEST_F(BatchMenus, ASheetThePrinterCannotReplayIsListedAndTheRunGoesOn) {
+  SpoilingPrinter p;
+  ScopedPrinter use(p);
+  ModelVisit v;
+  std::string screen;
+  // Result sheets to the printer for both models; RUN2's first sheet cannot be replayed.
+  // No key is waited for until the list.
+  EXPECT_FALSE(test::run_script({"1", "ESC", "Y", "DOWN", "Y", "ESC"}, [&] { FS_BATCH(v); }, screen));
+  EXPECT_TRUE(test::shows(screen, " 次のファイルは処理できませんでした。")) << cp932_to_utf8_lossy(screen);
+  EXPECT_TRUE(test::shows(screen, "  < RUN2 > グラフを出力できません（数値が正しくありません）。"))
+      << cp932_to_utf8_lossy(screen);
+  EXPECT_FALSE(test::shows(screen, "< RUND >")) << cp932_to_utf8_lossy(screen);
+  // RUN2's sheets end at the spoilt one; RUND's sheet is printed.
+  EXPECT_EQ(std::count(p.log.begin(), p.log.end(), "page 1"), 1);
 }
 
 TEST_F(BatchMenus, SkippedModelsAreNamedAfterTheRun) {
