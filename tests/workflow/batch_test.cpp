@@ -173,6 +173,7 @@ TEST_F(Batch, ASpreadsheetFileThatCannotBeWrittenIsNamedAfterTheRun) {
   EXPECT_EQ(skipped[0].name, "RUN2");
   EXPECT_EQ(skipped[1].name, "RUND");
   EXPECT_NE(skipped[0].reason.find("Durm_XLS.CSV"), std::string::npos) << skipped[0].reason;
+  EXPECT_TRUE(skipped[0].produced && skipped[1].produced);
   // The data sheets and the legend were printed all the same.
   int documents = 0;
   for (const std::string& line : p.log) documents += line.rfind("document", 0) == 0;
@@ -347,6 +348,30 @@ TEST_F(BatchMenus, ASheetThePrinterCannotReplayIsListedAndTheRunGoesOn) {
   EXPECT_FALSE(test::shows(screen, "< RUND >")) << cp932_to_utf8_lossy(screen);
   // RUN2's sheets end at the spoilt one; RUND's sheet is printed.
   EXPECT_EQ(std::count(p.log.begin(), p.log.end(), "page 1"), 1);
+}
+
+TEST_F(BatchMenus, PrintedSheetsWhoseSpreadsheetRowsFailedAreAPartOfTheirOwn) {
+  std::filesystem::create_directory("Durm_XLS.CSV");  // in the way of the file
+  test::write_bytes("BAD.SF", "コメント\r\n\"BAD\"\r\n");
+  RecordingPrinter p;
+  ScopedPrinter use(p);
+  ModelVisit v;
+  std::string screen;
+  // Data sheets of BAD, RUN2 and RUND, listed in this order.
+  EXPECT_FALSE(test::run_script({"4", "Y", "DOWN", "Y", "DOWN", "Y", "ESC"}, [&] { FS_BATCH(v); }, screen));
+  const std::string skipped = " 次のファイルは処理できませんでした。";
+  const std::string printed = " 次のファイルのデータシートは印刷しましたが、表計算ファイルに行を書き込めませんでした。";
+  const std::size_t first = screen.find(skipped), second = screen.find(printed);
+  ASSERT_NE(first, std::string::npos) << cp932_to_utf8_lossy(screen);
+  ASSERT_NE(second, std::string::npos) << cp932_to_utf8_lossy(screen);
+  EXPECT_LT(first, screen.find("< BAD >"));
+  EXPECT_LT(screen.find("< BAD >"), second);
+  for (const char* line : {"  < RUN2 > Durm_XLS.CSV に書き込めません（", "  < RUND > Durm_XLS.CSV に書き込めません（"}) {
+    const std::size_t at = screen.find(line);
+    EXPECT_TRUE(at != std::string::npos && at > second) << cp932_to_utf8_lossy(screen);
+  }
+  // Only the printed models are in the legend.
+  EXPECT_EQ(v.batch_comments.size(), 2u);
 }
 
 TEST_F(BatchMenus, SkippedModelsAreNamedAfterTheRun) {
