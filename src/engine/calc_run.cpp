@@ -55,8 +55,6 @@ class CaseRun : public CaseObserver {
   const std::string& error() const { return error_; }
   // A message to show although the case was calculated (the CSV file could not be written).
   const std::string& notice() const { return notice_; }
-  // The loads entered for the case that its method's result leaves out ("" for none).
-  const std::string& note() const { return note_; }
 
   void step(int, int n) override {
     show_slice_count(n);
@@ -71,10 +69,6 @@ class CaseRun : public CaseObserver {
  private:
   bool fail(const std::vector<std::string>& message);
   void summary(const CalcCase& cc, const CaseOutcome& o);
-  // The simplified method takes seismic forces (flag exactly "Y", K not 0).
-  bool seismic() const {
-    return model_.seismic_flag == "Y" && value_of(model_.seismic_coefficient) != 0;
-  }
   void csv_row(const CalcCase& cc, const CaseOutcome& o);
 
   int k_;
@@ -88,7 +82,7 @@ class CaseRun : public CaseObserver {
   bool beyond_ = false;  // a value for the report is infinite or undefined
   std::size_t head_ = 0, geo_table_ = 0, force_table_ = 0;
   float alpha_ = 0;
-  std::string error_, notice_, note_;
+  std::string error_, notice_;
 };
 
 void CaseRun::slice(const SliceView& v) {
@@ -196,7 +190,6 @@ void CaseRun::summary(const CalcCase& cc, const CaseOutcome& o) {
       add_janbu_summary(force_, {j.f0, j.Lc, j.d, loads.Q, loads.P, j.sumD, j.sumR, o.area, o.fs_simple, j.Fs});
       if (target) add_back_calc_lines(force_, back);
       line.fs = j.Fs;
-      note_ = left_out_loads_note(method_, seismic(), loads.P, loads.Q);
     } else {
       add_janbu_failure(force_, o.fs_simple);
       line.failed = true;
@@ -212,7 +205,6 @@ void CaseRun::summary(const CalcCase& cc, const CaseOutcome& o) {
         add_back_calc_lines(mp_, back);
       }
       line.fs = static_cast<float>(o.mp.state.F);
-      note_ = left_out_loads_note(method_, seismic(), loads.P, loads.Q);
     } else {
       // The NG text goes to the lines the outputs print for this method too.
       add_mp_failure(force_, o.fs_simple);
@@ -350,9 +342,8 @@ bool FS_MAIN_CALC(const std::string& folder, int hard_copy_offer, CalcReport& re
     CaseRun run(k, folder, d, model, view, report);
     run.run(d.cases[k - 1], basis);
     report.case_errors[k] = run.error();
-    report.case_notes[k] = run.note();
     if (report.spreadsheet_error.empty()) report.spreadsheet_error = run.notice();
-    for (const std::string* m : {&run.error(), &run.notice(), &run.note()})
+    for (const std::string* m : {&run.error(), &run.notice()})
       if (!m->empty()) show_progress_message(messages++, format_picture("ｹｰｽ ##：", k) + *m);
   }
 

@@ -89,14 +89,17 @@ std::string read_number_text(int ch) {
   return text;
 }
 
-std::string reason_of(const KovError& e) {
-  switch (e.number) {
+std::string reason_of(const KovError& e) { return reason_of(e.number); }
+
+std::string reason_of(int error_number) {
+  switch (error_number) {
     case file_error::PastEnd: return "途中で終わっています";
     case file_error::NotANumber:
     case file_error::Overflow: return "数値が正しくありません";
     case file_error::LineTooLong: return "行が長すぎます";
     case file_error::Missing: return "ファイルがありません";
-    default: return "エラー" + std::to_string(e.number);
+    case file_error::DiskFull: return "ディスクの空き容量が足りません";
+    default: return "エラー" + std::to_string(error_number);
   }
 }
 

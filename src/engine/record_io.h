@@ -45,5 +45,6 @@ void refuse_quote(const std::string& text);
 void refuse_beyond_single(const std::string& text);
 // The reason a file error gives, in Japanese.
 std::string reason_of(const KovError& e);
+std::string reason_of(int error_number);
 
 }  // namespace kov::record_io

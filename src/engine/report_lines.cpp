@@ -339,15 +339,4 @@ std::string result_line(const ResultLine& r) {
   return pic("##.##### ", r.fs);
 }
 
-std::string left_out_loads_note(const std::string& method, bool seismic, float P, float Q) {
-  std::vector<std::string> left_out;
-  if ((method == "Y" || method == "M") && seismic) left_out.push_back("地震時慣性力");
-  if (method == "M" && P != 0) left_out.push_back("抑止力Ｐ");
-  if (method == "M" && Q != 0) left_out.push_back("外力Ｑ");
-  if (left_out.empty()) return "";
-  std::string text = "（注）" + method_label(method) + "では";
-  for (std::size_t i = 0; i < left_out.size(); ++i) text += (i ? "、" : "") + left_out[i];
-  return text + "を考慮していません";
-}
-
 }  // namespace kov

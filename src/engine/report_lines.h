@@ -41,10 +41,6 @@ struct CalcReport {
   std::string error;   // why the run could not start ("" when it ran)
   // Per case: the message that ended it ("" when it was calculated).
   std::array<std::string, kMaxCases + 1> case_errors;
-  // Per case: the note of a load entered for the case that its method leaves out ("" for
-  // none). Shown under the section and written after the case in the report file; the
-  // report-line arrays do not carry it.
-  std::array<std::string, kMaxCases + 1> case_notes;
   // Why the spreadsheet file missed a row of this run ("" when it took them all).
   std::string spreadsheet_error;
 
@@ -155,11 +151,5 @@ struct ResultLine {
   BackCalcLine back;
 };
 std::string result_line(const ResultLine& r);
-
-// The note of a case whose method leaves out a load entered for it: the seismic forces
-// (methods "Y" and "M"), the restraint force P and the external force Q (method "M").
-// `seismic`: the run applies seismic forces to the simplified method (flag "Y", K not 0).
-// "" when the method takes every entered load in.
-std::string left_out_loads_note(const std::string& method, bool seismic, float P, float Q);
 
 }  // namespace kov

@@ -3,9 +3,11 @@
 
 #include <vector>
 
+#include "engine/record_io.h"
 #include "platform/files.h"
 #include "platform/program_state.h"
 #include "platform/window.h"
+#include "screen/data_folder_menu.h"
 #include "screen/file_utils.h"
 #include "screen/form_screen.h"
 #include "screen/number_text.h"
@@ -111,8 +113,10 @@ void SIDIM_INP(std::string& flag, std::string& selector, std::string& state) {
   flag = form.choices[1] == 2 ? "Y" : "N";
   selector = number_text(form.choices[2]);
   DataFolder = design_standard_folder();
-  write_si_op(flag, selector);
-  SI_CHANGE();
+  if (const int error = write_si_op(flag, selector))
+    show_notice("SI.OP に書き込めません（" + record_io::reason_of(error) + "）。単位系は変更しません。設計基準フォルダ " +
+                DataFolder + " を確かめてください。");
+  SI_CHANGE();  // the units of the file, the old ones when it was not written
   // Later file operations go to the data folder again, not the design-standard folder.
   DataFolder = saved_folder;
 }

@@ -47,7 +47,7 @@ void PRINTER_OUT1(const std::string& folder, const std::string& file_name, const
 // GRAPHIC_OUT3: fixed origin 25 mm across and 270 mm down, window 165 x 255 mm.
 // GRAPHIC_OUT2: centred in 145 x 245 mm. GRAPHIC_OUT1: centred, enlarged by 1.25 and shifted,
 // on the default printer, with the page set by PrintSetupFlag or the set-up dialog.
-// Everything prints black.
+// Everything prints black. A missing list, or one that cannot be read, raises its error.
 void GRAPHIC_OUT1(const std::string& folder, const std::string& stem, const std::string& printer_name);
 void GRAPHIC_OUT2(const std::string& folder, const std::string& stem, const std::string& printer_name);
 void GRAPHIC_OUT3(const std::string& folder, const std::string& stem, const std::string& printer_name);

@@ -186,12 +186,15 @@ void print_replay_page(Printer& p, const std::string& folder, const std::string&
   const std::string path = folder + stem + ".$$$";
   p.set_font_face(kPrintFontFace);
   show_list_size(folder, stem);
-  // The first pass reads every record, so a broken list is found before a page starts.
+  // The first pass reads every record, so a broken list is found before a page starts: the
+  // document ends empty and the error goes to the caller, which tells it.
   Extents e;
-  if (!readable_extents(folder, stem, e)) {
+  try {
+    e = display_extents(path);
+  } catch (const KovError&) {
     p.end_document();
     p.close();
-    return;
+    throw;
   }
   p.start_page();
   const Placement at = place(e, place_arg);

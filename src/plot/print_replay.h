@@ -84,7 +84,8 @@ void replay(Canvas& target, const std::string& path, const Placement& at, const 
 
 // The page of a graph print on a printer whose document has been started: the font face, the
 // size notice, the page, the records placed by `place` from the extents, then the end of the
-// page, the document and the printer object. A list that cannot be read prints no page.
+// page, the document and the printer object. A list that cannot be read prints no page: the
+// document is ended and closed, and the reading error is raised.
 void print_replay_page(Printer& p, const std::string& folder, const std::string& stem,
                        Placement (*place)(const Extents&, int), int place_arg, const ReplayStyle& style);
 

@@ -6,6 +6,7 @@
 #include "editors/grid_engine.h"
 #include "engine/cut_fill.h"
 #include "engine/model_file.h"
+#include "engine/record_io.h"
 #include "engine/spreadsheet_export.h"
 #include "engine/unit_scope.h"
 #include "engine/work_files.h"
@@ -82,9 +83,10 @@ class CsvRun {
   bool on_;
 };
 
-// One model of a run; "" when its output was produced, else why not.
+// One model of a run; "" when its output was produced, else why not. A produced output
+// may leave a notice (a data sheet whose spreadsheet rows failed).
 std::string run_one(ModelVisit& v, int kind, const std::string& name, UnitScope& units,
-                    const std::string& program_flag, const std::string& program_selector) {
+                    const std::string& program_flag, const std::string& program_selector, std::string& notice) {
   SlopeModel& m = v.model;
   m = SlopeModel{};
   m.name = name;
@@ -125,7 +127,8 @@ std::string run_one(ModelVisit& v, int kind, const std::string& name, UnitScope&
       // Only a printed sheet gets its line in the legend.
       v.batch_comments.push_back(m.comment);
       // The sheet is printed; a row the spreadsheet file missed is still told.
-      return v.report.spreadsheet_error;
+      notice = v.report.spreadsheet_error;
+      break;
     default:
       write_report_file(v.folder, name, v.report);
       break;
@@ -133,17 +136,27 @@ std::string run_one(ModelVisit& v, int kind, const std::string& name, UnitScope&
   return "";
 }
 
-// The models the run skipped, on a cleared screen; waits for a key.
-void show_skipped(const std::vector<BatchSkip>& skipped) {
-  if (skipped.empty()) return;
+// The models the run skipped, then the printed ones with a notice, on a cleared screen;
+// waits for a key.
+void show_skipped(const std::vector<BatchSkip>& listed) {
+  if (listed.empty()) return;
+  std::vector<const BatchSkip*> parts[2];
+  for (const BatchSkip& s : listed) parts[s.produced ? 1 : 0].push_back(&s);
+  const std::size_t room = parts[0].empty() || parts[1].empty() ? 24 : 11;
+  const char* const headings[] = {" 次のファイルは処理できませんでした。",
+                                  " 次のファイルのデータシートは印刷しましたが、表計算ファイルに行を書き込めませんでした。"};
   Window& w = win();
   w.cls();
   w.color(6);
-  w.print("");
-  w.print(" 次のファイルは処理できませんでした。");
-  const std::size_t shown = std::min<std::size_t>(skipped.size(), 24);
-  for (std::size_t i = 0; i < shown; ++i) w.print("  < " + skipped[i].name + " > " + skipped[i].reason);
-  if (shown < skipped.size()) w.print("  ほか " + std::to_string(skipped.size() - shown) + " ファイル");
+  for (int part = 0; part < 2; ++part) {
+    const std::vector<const BatchSkip*>& these = parts[part];
+    if (these.empty()) continue;
+    w.print("");
+    w.print(headings[part]);
+    const std::size_t shown = std::min(these.size(), room);
+    for (std::size_t i = 0; i < shown; ++i) w.print("  < " + these[i]->name + " > " + these[i]->reason);
+    if (shown < these.size()) w.print("  ほか " + std::to_string(these.size() - shown) + " ファイル");
+  }
   w.print("");
   w.print(" <<Hit AnyKey!>>");
   w.wait_key();
@@ -266,21 +279,24 @@ std::vector<BatchSkip> run_batch(ModelVisit& v, int kind, const std::vector<std:
     UnitScope units;  // the program's units again after the run
     const std::string flag = SiFlag, selector = SiFactorSel;
     for (const std::string& name : names) {
-      std::string why;
+      std::string why, notice;
       try {
-        why = run_one(v, kind, name, units, flag, selector);
+        why = run_one(v, kind, name, units, flag, selector, notice);
       } catch (const KovError& e) {
         abandon_plot();  // a drawing cut short is not kept
-        why = "ファイルを処理できません（エラー " + std::to_string(e.number) + "）。";
+        why = "ファイルを処理できません（" + record_io::reason_of(e) + "）。";
       }
-      if (!why.empty()) skipped.push_back({name, why});
+      if (!why.empty())
+        skipped.push_back({name, why});
+      else if (!notice.empty())
+        skipped.push_back({name, notice, true});
     }
   }
   if (kind == batch_kind::DataSheet && !v.batch_comments.empty()) {
     try {
       print_legend(v.batch_comments, v.report.ReportHeaderLines.empty() ? "" : v.report.ReportHeaderLines.front());
     } catch (const KovError& e) {
-      skipped.push_back({kLegendFile, "凡例を印刷できません（エラー " + std::to_string(e.number) + "）。"});
+      skipped.push_back({kLegendFile, "凡例を印刷できません（" + record_io::reason_of(e) + "）。"});
     }
   }
   return skipped;

@@ -28,15 +28,18 @@ void FS_INP_PR2(const std::string& folder, const std::string& title, std::string
 void FS_INP_PR3(const std::string& folder, const std::string& caption, std::vector<std::string>& names,
                 KeyName& key);
 
-// A model the run could not produce: its name and why.
+// A model the run could not produce: its name and why; or, when produced, a model whose
+// output left a notice (a printed data sheet whose spreadsheet rows failed) and the notice.
 struct BatchSkip {
   std::string name, reason;
+  bool produced = false;
 };
 
 // The batch run of one kind over the chosen model names in the visit's folder; the legend
 // comments of a data-sheet run are collected in v.batch_comments. Models that cannot be
 // read, handed over, calculated or drawn are skipped and returned; the run goes on. A
-// printed data sheet whose rows the spreadsheet file could not take is returned too.
+// printed data sheet whose rows the spreadsheet file could not take is returned too, as
+// produced.
 std::vector<BatchSkip> run_batch(ModelVisit& v, int kind, const std::vector<std::string>& names);
 
 // Item 4 of the model menu; true when the visit ends (F2 confirmed in a form).

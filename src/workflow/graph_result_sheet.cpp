@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/record_io.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/file_numbers.h"
@@ -241,7 +242,7 @@ std::string draw_sheet_refusal(const std::function<void()>& draw) {
     return "";
   } catch (const KovError& e) {
     abandon_plot();
-    return "グラフを出力できません（エラー " + std::to_string(e.number) + "）。";
+    return "グラフを出力できません（" + record_io::reason_of(e) + "）。";
   }
 }
 

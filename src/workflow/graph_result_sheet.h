@@ -66,7 +66,8 @@ void show_graph_progress(const std::string& text);
 // it can).
 std::string drawing_name_refusal(const std::string& device, const std::string& name);
 // Draws one sheet; a file error on the way (a drawing or display list that cannot be
-// written) drops the drawing cut short and its reason comes back ("" when drawn).
+// written, a display list the printer's replay cannot read) drops the drawing cut short and
+// its reason comes back ("" when drawn).
 std::string draw_sheet_refusal(const std::function<void()>& draw);
 
 }  // namespace kov

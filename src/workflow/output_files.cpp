@@ -272,11 +272,6 @@ std::vector<std::string> report_file_lines(const CalcReport& r) {
     out.push_back("");
     const ReportLines& second = mp ? r.CaseMPLines[k] : r.CaseResistanceLines[k];
     out.insert(out.end(), second.begin(), second.end());
-    // The note of a load the method left out closes the case, set off by an empty line.
-    if (!r.case_notes[k].empty()) {
-      if (!out.back().empty()) out.push_back("");
-      out.push_back(" " + r.case_notes[k]);
-    }
   }
   return out;
 }

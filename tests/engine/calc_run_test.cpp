@@ -210,50 +210,9 @@ TEST_F(CalcRun, ResultLinesOfTheOtherMethods) {
     ASSERT_TRUE(FS_MAIN_CALC("", 1, report));
     ASSERT_EQ(cw.backend.hard_copies.size(), 1u);
     EXPECT_EQ(cw.rows().at(4).substr(70, 5 + c.golden.size()), "( 1)" + std::string(" ") + c.golden);
-  }
-}
-
-TEST_F(CalcRun, NotesUnderTheSectionTheLoadsAMethodLeavesOut) {
-  // The golden cases have K = 0.1; case 1 also P = 50 and Q = 10, case 2 neither.
-  const std::string seismic = R"("Y",".1","","")";
-  const std::string janbu = "（注）修正ヤンブー法では地震時慣性力を考慮していません";
-  struct Expect {
-    std::string formula, seismic_line;  // line 7 of FSBAK.$$1
-    std::string note1, note2;
-  };
-  const Expect expects[] = {
-      {"Y", seismic, janbu, janbu},
-      {"M", seismic, "（注）Ｍ＆Ｐ法では地震時慣性力、抑止力Ｐ、外力Ｑを考慮していません",
-       "（注）Ｍ＆Ｐ法では地震時慣性力を考慮していません"},
-      {"M", R"("N",".1","","")", "（注）Ｍ＆Ｐ法では抑止力Ｐ、外力Ｑを考慮していません", ""},
-      {"Y", R"("Y","0","","")", "", ""},
-      {"F", seismic, "", ""},
-      {"D", seismic, "", ""},
-  };
-  for (const Expect& e : expects) {
-    SCOPED_TRACE(e.formula + " " + e.seismic_line);
-    test::TempDir dir;
-    write_work_files(e.formula, [&e](std::vector<std::string>& lines, int file) {
-      if (file == 1) lines.at(6) = e.seismic_line;
-    });
-    CaptureWindow cw({"Y"});
-    CalcReport report;
-    ASSERT_TRUE(FS_MAIN_CALC("", 1, report));
-    EXPECT_EQ(report.case_notes[1], e.note1);
-    EXPECT_EQ(report.case_notes[2], e.note2);
-    // One row a note under the section box, after the case number; no other row has one.
-    const std::vector<std::string>& rows = cw.rows();
-    int row = 29;
-    for (int k = 1; k <= 2; ++k) {
-      const std::string& note = k == 1 ? e.note1 : e.note2;
-      if (note.empty()) continue;
-      const std::string text = format_picture("ｹｰｽ ##：", k) + note;
-      EXPECT_EQ(rows.at(row++).substr(1, text.size()), text);
-    }
-    const int notes = (e.note1.empty() ? 0 : 1) + (e.note2.empty() ? 0 : 1);
-    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
-                            [](const std::string& r) { return r.find("考慮していません") != std::string::npos; }),
-              notes);
+    // The golden cases have K = 0.1, and P and Q in case 1: nothing stands under the section
+    // box, whichever method leaves them out.
+    for (int row = 29; row < 33; ++row) EXPECT_EQ(cw.rows().at(row).substr(0, 100), std::string(100, ' ')) << row;
   }
 }
 
@@ -277,14 +236,10 @@ TEST_F(CalcRun, AnInvalidArcEndsOnlyItsCase) {
   CalcReport report;
   ASSERT_TRUE(FS_MAIN_CALC("", 1, report));
   EXPECT_EQ(report.case_errors[2], "３点円弧が間違っています！データをもう一度確認して下さい。");
-  // The screen: NG on the case's result line, the message under the section box after
-  // case 1's note on the loads the method left out.
+  // The screen: NG on the case's result line, the message under the section box.
   EXPECT_EQ(cw.rows().at(5).substr(70, 12), "( 2)  < NG >");
-  const std::string note = "ｹｰｽ  1：（注）Ｍ＆Ｐ法では地震時慣性力、抑止力Ｐ、外力Ｑを考慮していません";
-  EXPECT_EQ(cw.rows().at(29).substr(1, note.size()), note);
   const std::string message = "ｹｰｽ  2：３点円弧が間違っています！データをもう一度確認して下さい。";
-  EXPECT_EQ(cw.rows().at(30).substr(1, message.size()), message);
-  EXPECT_EQ(report.case_notes[2], "");
+  EXPECT_EQ(cw.rows().at(29).substr(1, message.size()), message);
   EXPECT_TRUE(report.case_errors[1].empty());
   // Case 1 is calculated as in the golden run.
   const std::string expected = golden("engine/run/report_M.txt");
@@ -366,8 +321,6 @@ TEST_F(CalcRun, ACaseWithoutSlipMass) {
       EXPECT_EQ(report.CaseMPLines[1], force);
     }
     EXPECT_FLOAT_EQ(report.CaseResults[1].fs, e.formula == "F" ? 1200 : -1);
-    // No result of the method: no note on what it leaves out.
-    EXPECT_EQ(report.case_notes[1], "");
     EXPECT_FLOAT_EQ(report.CaseResults[2].pfs, 1.25f);  // the next case still runs
   }
 }

@@ -144,29 +144,6 @@ TEST_F(ReportLinesTest, ResultLines) {
   for (const Case& c : cases) EXPECT_EQ(result_line(c.line), c.text);
 }
 
-TEST_F(ReportLinesTest, NoteOfTheLoadsAMethodLeavesOut) {
-  struct Case {
-    std::string method;
-    bool seismic;
-    float P, Q;
-    std::string note;
-  };
-  const Case cases[] = {
-      {"Y", true, 0, 0, "（注）修正ヤンブー法では地震時慣性力を考慮していません"},
-      {"Y", true, 50, 10, "（注）修正ヤンブー法では地震時慣性力を考慮していません"},  // Janbu takes P and Q in
-      {"Y", false, 50, 10, ""},
-      {"M", true, 0, 0, "（注）Ｍ＆Ｐ法では地震時慣性力を考慮していません"},
-      {"M", false, 50, 0, "（注）Ｍ＆Ｐ法では抑止力Ｐを考慮していません"},
-      {"M", false, 0, -5, "（注）Ｍ＆Ｐ法では外力Ｑを考慮していません"},
-      {"M", true, 50, 10, "（注）Ｍ＆Ｐ法では地震時慣性力、抑止力Ｐ、外力Ｑを考慮していません"},
-      {"M", false, 0, 0, ""},
-      {"F", true, 50, 10, ""},
-      {"D", true, 50, 10, ""},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(left_out_loads_note(c.method, c.seismic, c.P, c.Q), c.note) << c.method << c.seismic << c.P << c.Q;
-}
-
 TEST_F(ReportLinesTest, CaseHeadWithUpliftAndArcs) {
   SlipCase c;
   c.uplift_switch = 2;

@@ -84,7 +84,7 @@ TEST_F(Spreadsheet, AFailedAppendLeavesTheFileAsItWasAndIsTold) {
           const std::string error = EXCEL_FILE("", example());
           if (!error.empty()) {
             EXPECT_NE(error.find("Durm_XLS.CSV"), std::string::npos);
-            EXPECT_NE(error.find("67"), std::string::npos) << error;
+            EXPECT_NE(error.find("ディスクの空き容量が足りません"), std::string::npos) << error;
           }
           return error.empty();
         },

@@ -190,10 +190,11 @@ TEST_F(GraphReplay, MissingListIsAnErrorBeforeAnyDocument) {
   EXPECT_TRUE(logged("document").empty());
 }
 
-TEST_F(GraphReplay, AnUnreadableRecordIsToldAndNothingIsPrinted) {
-  // A record with a text for a number, or a number beyond a single: every replay says so on
-  // the screen, waits for a key, prints no page and returns.
-  for (const char* bad : {"1,abc,2,3", "1,1e39,2,3"}) {
+TEST_F(GraphReplay, AnUnreadableRecordGoesToTheCallerAndNothingIsPrinted) {
+  // A record with a text for a number, or a number beyond a single: every replay ends its
+  // document without a page, closes the printer and raises the reading error, as for a
+  // missing list, so the caller tells it. No key is waited for.
+  for (const auto& [bad, error] : {std::pair<const char*, int>{"1,abc,2,3", 58}, {"1,1e39,2,3", 6}}) {
     std::vector<std::string> list = test::kReplayList;
     list.insert(list.begin() + 6, {"\"L\"", bad, "0,0,0,0", "\"\"", "0,0"});
     write_list(list);
@@ -209,15 +210,10 @@ TEST_F(GraphReplay, AnUnreadableRecordIsToldAndNothingIsPrinted) {
     };
     for (const auto& replay : replays) {
       rec.clear_log();
-      hw.backend().add_script({"x"});
-      replay();
-      EXPECT_EQ(hw.backend().script_left(), 0u) << bad;
+      EXPECT_EQ(test::error_number(replay), error) << bad;
       EXPECT_TRUE(logged("page").empty()) << bad;
       EXPECT_TRUE(logged("line").empty()) << bad;
-      EXPECT_EQ(rec.log.back(), "close");
-      std::string screen;
-      for (int r = 0; r < 8; ++r) screen += row(r) + "\n";
-      EXPECT_NE(screen.find("グラフデータ GRAPH.$$$ が読めません（数値が正しくありません）。"), std::string::npos) << screen;
+      EXPECT_EQ(rec.log.back(), "close") << bad;
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "engine/spreadsheet_export.h"
@@ -58,32 +59,16 @@ TEST_F(Batch, WritesTheReportFilesInEachModelsUnitsAndRestoresTheProgramsUnits) 
   EXPECT_TRUE(CsvOption.empty());
 }
 
-TEST_F(Batch, ReportFilesOfJanbuAndMorgensternPriceNoteTheLoadsTheyLeaveOut) {
-  // RUN2 has K = 0.1 for both cases; case 1 also P = 50 and Q = 10.
-  struct Expect {
-    std::string formula, note1, note2;
-  };
-  const Expect expects[] = {
-      {"Y", "（注）修正ヤンブー法では地震時慣性力を考慮していません", "（注）修正ヤンブー法では地震時慣性力を考慮していません"},
-      {"M", "（注）Ｍ＆Ｐ法では地震時慣性力、抑止力Ｐ、外力Ｑを考慮していません",
-       "（注）Ｍ＆Ｐ法では地震時慣性力を考慮していません"},
-  };
-  for (const Expect& e : expects) {
-    SCOPED_TRACE(e.formula);
+TEST_F(Batch, ReportFilesOfJanbuAndMorgensternPriceRunFromCaseToCase) {
+  // RUN2 has K = 0.1 in both cases, P = 50 and Q = 10 in case 1: nothing stands between one
+  // case's last table line and the next case.
+  for (const std::string formula : {"Y", "M"}) {
+    SCOPED_TRACE(formula);
     std::string sf = golden("workflow/batch/RUN2.SF");
-    sf.replace(sf.find("\"F\""), 3, "\"" + e.formula + "\"");
+    sf.replace(sf.find("\"F\""), 3, "\"" + formula + "\"");
     test::write_bytes("RUN2.SF", sf);
     EXPECT_TRUE(run(batch_kind::ReportFile, {"RUN2"}).empty());
-    const std::vector<std::string> lines = test::split_crlf(read_bytes("RUN2.FPR"));
-    // Each note closes its case: case 2 begins right after the first one.
-    auto second = std::find(std::find(lines.begin(), lines.end(), "【出力データ】") + 1, lines.end(), "【出力データ】");
-    ASSERT_NE(second, lines.end());
-    EXPECT_EQ(*(second - 1), " " + e.note1);
-    EXPECT_EQ(*(second - 2), "");
-    EXPECT_EQ(lines.back(), " " + e.note2);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("（注）") != std::string::npos; }),
-              2);
+    expect_file("RUN2.FPR", "RUN2_" + formula + ".FPR");
   }
 }
 
@@ -153,6 +138,32 @@ TEST_F(Batch, AFullDiskWhileDrawingSkipsTheModelAndLeavesEachDrawingOldOrNew) {
       });
 }
 
+TEST_F(Batch, AFullDiskIsNamedAsSuchWhateverTheOutputWas) {
+  RecordingPrinter p;
+  ScopedPrinter use(p);
+  const struct {
+    int kind;
+    const char* target;
+  } runs[] = {{batch_kind::ResultSheet, "XDF"}, {batch_kind::DataSheet, ""}, {batch_kind::ReportFile, ""}};
+  for (const auto& r : runs) {
+    SCOPED_TRACE(r.kind);
+    v.batch_target = r.target;
+    test::fill_disk_part_way(
+        [&] {
+          std::filesystem::remove("Durm_XLS.CSV");
+          v.batch_comments.clear();
+          const std::vector<BatchSkip> listed = run(r.kind, {"RUN2"});
+          for (const BatchSkip& s : listed) {
+            EXPECT_NE(s.reason.find("（ディスクの空き容量が足りません）"), std::string::npos)
+                << s.name << ": " << cp932_to_utf8_lossy(s.reason);
+            EXPECT_EQ(s.reason.find("エラー"), std::string::npos) << s.name << ": " << cp932_to_utf8_lossy(s.reason);
+          }
+          return listed.empty();
+        },
+        [] {});
+  }
+}
+
 TEST_F(Batch, ASpreadsheetFileThatCannotBeWrittenIsNamedAfterTheRun) {
   std::filesystem::create_directory("Durm_XLS.CSV");  // in the way of the file
   RecordingPrinter p;
@@ -162,6 +173,7 @@ TEST_F(Batch, ASpreadsheetFileThatCannotBeWrittenIsNamedAfterTheRun) {
   EXPECT_EQ(skipped[0].name, "RUN2");
   EXPECT_EQ(skipped[1].name, "RUND");
   EXPECT_NE(skipped[0].reason.find("Durm_XLS.CSV"), std::string::npos) << skipped[0].reason;
+  EXPECT_TRUE(skipped[0].produced && skipped[1].produced);
   // The data sheets and the legend were printed all the same.
   int documents = 0;
   for (const std::string& line : p.log) documents += line.rfind("document", 0) == 0;
@@ -305,6 +317,61 @@ TEST_F(BatchMenus, TheTableTakesAtMostFiveHundredModels) {
   ASSERT_TRUE(test::run_script({"RET", "ESC"}, [&] { FS_INP_PR3("", "ファイルアウト", names, key); }, screen));
   EXPECT_EQ(names.size(), static_cast<std::size_t>(kMaxBatchModels));
   EXPECT_EQ(names.front(), "M001");
+}
+
+// Spoils the display list just before the replay reads it, for the first `sheets` sheets.
+class SpoilingPrinter : public RecordingPrinter {
+ public:
+  int sheets = 1;
+
+ protected:
+  void device_open(const std::string& name) override {
+    RecordingPrinter::device_open(name);
+    if (sheets-- > 0) {
+      std::ofstream list("GRAPH.$$$", std::ios::binary | std::ios::app);
+      list << "\"L\"\r\n1,abc,2,3\r\n0,0,0,0\r\n\"\"\r\n0,0\r\n";
+    }
+  }
+};
+
+TEST_F(BatchMenus, ASheetThePrinterCannotReplayIsListedAndTheRunGoesOn) {
+  SpoilingPrinter p;
+  ScopedPrinter use(p);
+  ModelVisit v;
+  std::string screen;
+  // Result sheets to the printer for both models; RUN2's first sheet cannot be replayed.
+  // No key is waited for until the list.
+  EXPECT_FALSE(test::run_script({"1", "ESC", "Y", "DOWN", "Y", "ESC"}, [&] { FS_BATCH(v); }, screen));
+  EXPECT_TRUE(test::shows(screen, " 次のファイルは処理できませんでした。")) << cp932_to_utf8_lossy(screen);
+  EXPECT_TRUE(test::shows(screen, "  < RUN2 > グラフを出力できません（数値が正しくありません）。"))
+      << cp932_to_utf8_lossy(screen);
+  EXPECT_FALSE(test::shows(screen, "< RUND >")) << cp932_to_utf8_lossy(screen);
+  // RUN2's sheets end at the spoilt one; RUND's sheet is printed.
+  EXPECT_EQ(std::count(p.log.begin(), p.log.end(), "page 1"), 1);
+}
+
+TEST_F(BatchMenus, PrintedSheetsWhoseSpreadsheetRowsFailedAreAPartOfTheirOwn) {
+  std::filesystem::create_directory("Durm_XLS.CSV");  // in the way of the file
+  test::write_bytes("BAD.SF", "コメント\r\n\"BAD\"\r\n");
+  RecordingPrinter p;
+  ScopedPrinter use(p);
+  ModelVisit v;
+  std::string screen;
+  // Data sheets of BAD, RUN2 and RUND, listed in this order.
+  EXPECT_FALSE(test::run_script({"4", "Y", "DOWN", "Y", "DOWN", "Y", "ESC"}, [&] { FS_BATCH(v); }, screen));
+  const std::string skipped = " 次のファイルは処理できませんでした。";
+  const std::string printed = " 次のファイルのデータシートは印刷しましたが、表計算ファイルに行を書き込めませんでした。";
+  const std::size_t first = screen.find(skipped), second = screen.find(printed);
+  ASSERT_NE(first, std::string::npos) << cp932_to_utf8_lossy(screen);
+  ASSERT_NE(second, std::string::npos) << cp932_to_utf8_lossy(screen);
+  EXPECT_LT(first, screen.find("< BAD >"));
+  EXPECT_LT(screen.find("< BAD >"), second);
+  for (const char* line : {"  < RUN2 > Durm_XLS.CSV に書き込めません（", "  < RUND > Durm_XLS.CSV に書き込めません（"}) {
+    const std::size_t at = screen.find(line);
+    EXPECT_TRUE(at != std::string::npos && at > second) << cp932_to_utf8_lossy(screen);
+  }
+  // Only the printed models are in the legend.
+  EXPECT_EQ(v.batch_comments.size(), 2u);
 }
 
 TEST_F(BatchMenus, SkippedModelsAreNamedAfterTheRun) {

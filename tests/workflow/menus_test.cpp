@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/units.h"
 #include "workflow/drive_settings.h"
 #include "workflow/launcher.h"
 #include "workflow/stability_menu.h"
@@ -80,6 +81,27 @@ TEST_F(Menus, EveryGuidanceActionEndsAtTheLauncherMenu) {
     EXPECT_TRUE(run_script(keys, [&] { MAIN_SELECT(data); }, screen)) << keys[1];
     EXPECT_EQ(data, "D\\");
   }
+}
+
+TEST_F(Menus, AUnitChangeThatCannotBeStoredIsToldAndTheUnitsStayAsStored) {
+  fs::create_directories("D");
+  write_bytes("NDRIVE.OP", crlf(std::vector<std::string>(15, "D\\")));
+  fs::create_directories(cp932_to_utf8_lossy("設計基準"));
+  const fs::path si_op = fs::path(cp932_to_utf8_lossy("設計基準")) / "SI.OP";
+  const std::string stored = crlf({"N", "1", "Dokou_1/Dokou_1/Dokou_1/Dokou_1/Dokou_1/", "", "", "", "", ""});
+  write_bytes(si_op, stored);
+  SI_CHANGE();
+  const FullDiskAfter full(0);
+  // Guidance, units, SI chosen: the failed write is told and waits for a key.
+  std::string data, screen;
+  EXPECT_FALSE(run_script({"2", "6", "RIGHT", "ESC"}, [&] { MAIN_SELECT(data); }, screen));
+  EXPECT_TRUE(shows(screen, "SI.OP に書き込めません（ディスクの空き容量が足りません）。単位系は変更しません。"))
+      << cp932_to_utf8_lossy(screen);
+  // Then the slope-stability menu shows the units of the file, which are in force.
+  EXPECT_FALSE(run_script({"2", "6", "RIGHT", "ESC", "RET", "1"}, [&] { MAIN_SELECT(data); }, screen));
+  EXPECT_TRUE(shows(screen, "ver.1.3 // tf単位系")) << cp932_to_utf8_lossy(screen);
+  EXPECT_EQ(ForceUnit, "tf");
+  EXPECT_EQ(read_bytes(si_op), stored);
 }
 
 TEST_F(Menus, ChoosingTheWorkingFolderKeepsLinesOneToEightAndEmptiesTheRest) {

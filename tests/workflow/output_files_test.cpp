@@ -172,26 +172,6 @@ TEST(ReportFile, ReplacesAnOlderFileOfTheSameName) {
   EXPECT_EQ(test::read_bytes("A.FPR"), test::crlf({"T", "h", "", "", "G", "", "", "R"}));
 }
 
-TEST(ReportFile, NotesALeftOutLoadAfterItsCaseAndTheDataSheetStaysAsItWas) {
-  const std::string janbu = "（注）修正ヤンブー法では地震時慣性力を考慮していません";
-  CalcReport r = one_case("Y", {"T", "h"}, {"G"}, {"R", " Fs(Janbu)    =  1.53000"});
-  r.cases = 2;
-  r.CaseReportLines[2] = {"K"};
-  r.CaseResistanceLines[2] = {"S", ""};
-  const Lines sheet = data_sheet_lines(r);
-  r.case_notes[1] = r.case_notes[2] = janbu;
-  // An empty line before the note, unless the case's lines end with one.
-  EXPECT_EQ(report_file_lines(r), (Lines{"T", "h", "", "", "G", "", "", "R", " Fs(Janbu)    =  1.53000", "", " " + janbu,
-                                         "K", "", "", "S", "", " " + janbu}));
-  EXPECT_EQ(data_sheet_lines(r), sheet);
-
-  // Method M files its own lines, and the note after them.
-  CalcReport m = one_case("M", {"T"}, {"G"}, {"MP", ""});
-  m.CaseResistanceLines[1] = {"force only"};
-  m.case_notes[1] = "（注）Ｍ＆Ｐ法では抑止力Ｐを考慮していません";
-  EXPECT_EQ(report_file_lines(m), (Lines{"T", "", "", "G", "", "", "MP", "", " （注）Ｍ＆Ｐ法では抑止力Ｐを考慮していません"}));
-}
-
 TEST(ReportFile, AFullDiskKeepsTheOlderReportAndSaysSo) {
   test::TempDir dir;
   const CalcReport r = test::golden_report("F");
