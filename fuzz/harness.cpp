@@ -12,6 +12,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "afl_trace.h"
 #include "platform/cp932.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -20,12 +21,12 @@
 #include "platform/recording_printer.h"
 #include "plot/print_procedures.h"
 
-// AFL++'s runtime (afl-compiler-rt.o): the deferred fork server, the persistent loop and
-// the input in shared memory. The two signatures tell afl-fuzz that the binary uses them.
+// AFL++'s runtime (afl-compiler-rt.o): the deferred fork server, the persistent loop (through
+// afl_trace.h) and the input in shared memory. The two signatures tell afl-fuzz that the
+// binary uses them.
 extern "C" {
 extern unsigned int* __afl_fuzz_len;
 extern unsigned char* __afl_fuzz_ptr;
-int __afl_persistent_loop(unsigned int max_cnt);
 void __afl_manual_init();
 int __afl_sharedmem_fuzzing = 1;
 }
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
 
   static unsigned char stdin_buffer[1 << 20];
   __afl_manual_init();
-  while (__afl_persistent_loop(10000)) {
+  while (next_input(10000)) {
     const unsigned char* buf = __afl_fuzz_ptr;
     std::size_t len;
     if (buf) {

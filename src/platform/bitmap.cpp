@@ -140,16 +140,11 @@ Bitmap decode_bmp(const std::vector<unsigned char>& bytes) {
     }
   }
 
-  // The picture is no larger than its data can hold, so a small file cannot claim a huge
-  // picture: a pair of RLE bytes gives at most 255 pixels; uncompressed rows must all be there.
+  // Uncompressed rows must all be in the file. RLE escapes skip any number of pixels without
+  // data, so there only the pixel cap bounds the picture.
   const std::size_t stride = (std::size_t(width) * bpp + 31) / 32 * 4;
   const std::size_t used = (std::size_t(width) * bpp + 7) / 8;
-  if (rle) {
-    const std::int64_t data = data_at < bytes.size() ? std::int64_t(bytes.size() - data_at) : 0;
-    if (width * height > data / 2 * 255) invalid("picture larger than its data");
-  } else if (std::uint64_t(data_at) + stride * std::uint64_t(height - 1) + used > bytes.size()) {
-    invalid("truncated");
-  }
+  if (!rle && std::uint64_t(data_at) + stride * std::uint64_t(height - 1) + used > bytes.size()) invalid("truncated");
 
   Bitmap out(static_cast<int>(width), static_cast<int>(height), palette.empty() ? 0 : palette[0]);
   if (rle) {

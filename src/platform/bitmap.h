@@ -35,8 +35,9 @@ inline constexpr int InvalidPicture = 481;
 
 // Reads a .BMP file (1, 4, 8, 16, 24 or 32 bits a pixel; uncompressed, bit fields, RLE4 or
 // RLE8; bottom-up or top-down). A missing or unreadable file throws KovError 53, a file that
-// is not such a picture KovError 481; so does a picture larger than its data can hold (RLE:
-// 255 pixels a pair of bytes). The path is a host path (programs map theirs first).
+// is not such a picture KovError 481; so does a picture of more than 8192 x 8192 pixels or
+// one whose uncompressed rows are not all in the file. The path is a host path (programs map
+// theirs first).
 Bitmap read_bmp(const std::filesystem::path& path);
 // The same from the file's bytes.
 Bitmap decode_bmp(const std::vector<unsigned char>& bytes);

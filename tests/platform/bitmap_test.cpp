@@ -133,9 +133,51 @@ TEST(Bitmap, MissingAndCorruptFilesGiveNumberedErrors) {
   }
 }
 
-TEST(Bitmap, APictureLargerThanItsFileCanHoldIsRefused) {
-  // A pair of RLE bytes gives at most 255 pixels, and uncompressed rows must all be in the
-  // file: a small file claiming a huge picture is refused before any pixel is kept.
+TEST(Bitmap, SparseRunLengthPicturesAreRead) {
+  // Deltas, line ends and the picture's end skip pixels without data: a few bytes may hold
+  // a large picture. Skipped pixels keep palette entry 0 (black here).
+  const std::string palette = bgr0(0, 0, 0) + bgr0(50, 60, 70) + bgr0(200, 100, 50) + bgr0(1, 2, 3);
+  const long c1 = packed(50, 60, 70), c2 = packed(200, 100, 50), c3 = packed(1, 2, 3);
+  struct Case {
+    const char* name;
+    std::string file;
+    std::vector<std::tuple<int, int, long>> expect;  // x, y, colour
+  } cases[] = {
+      // 200 x 100 from 28 bytes: delta to (5, row 3), 2 x index 1, end of line, delta to x 199,
+      // index 2, end of line, delta up 94 rows to the top, absolute 1 2 1 (padded), end.
+      {"RLE8",
+       bmp(200, 100, 8, 1, palette,
+           std::string("\x00\x02\x05\x03\x02\x01\x00\x00\x00\x02\xC7\x00\x01\x02\x00\x00"
+                       "\x00\x02\x00\x5E\x00\x03\x01\x02\x01\x00\x00\x01",
+                       28),
+           4),
+       {{4, 96, 0}, {5, 96, c1}, {6, 96, c1}, {7, 96, 0}, {199, 95, c2}, {198, 95, 0},
+        {0, 0, c1}, {1, 0, c2}, {2, 0, c1}, {3, 0, 0}, {0, 99, 0}, {199, 1, 0}}},
+      // 200 x 100 from 14 bytes: delta to (10, row 50), 3 pixels 1 2 1, end of line, absolute
+      // 1 2 3, end.
+      {"RLE4",
+       bmp(200, 100, 4, 2, palette, std::string("\x00\x02\x0A\x32\x03\x12\x00\x00\x00\x03\x12\x30\x00\x01", 14), 4),
+       {{9, 49, 0}, {10, 49, c1}, {11, 49, c2}, {12, 49, c1}, {13, 49, 0},
+        {0, 48, c1}, {1, 48, c2}, {2, 48, c3}, {3, 48, 0}, {0, 0, 0}, {199, 99, 0}}},
+  };
+  for (const auto& c : cases) {
+    Bitmap b;
+    try {
+      b = decode_bmp(std::vector<unsigned char>(c.file.begin(), c.file.end()));
+    } catch (const KovError& e) {
+      ADD_FAILURE() << c.name << " refused: " << e.what();
+      continue;
+    }
+    EXPECT_EQ(b.width, 200) << c.name;
+    EXPECT_EQ(b.height, 100) << c.name;
+    for (auto [x, y, colour] : c.expect) EXPECT_EQ(b.pixel(x, y), colour) << c.name << " at " << x << "," << y;
+  }
+}
+
+TEST(Bitmap, APictureBeyondItsDataOrThePixelCapIsRefused) {
+  // Uncompressed rows must all be in the file; a run-length picture, whose escapes may skip
+  // any number of pixels, is bounded by the pixel cap (8192 x 8192) alone. Either is refused
+  // before any pixel is kept.
   auto runs = [](const std::string& pair, int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += pair;
@@ -146,9 +188,10 @@ TEST(Bitmap, APictureLargerThanItsFileCanHoldIsRefused) {
     const char* name;
     std::string bytes;
   } cases[] = {
-      {"RLE8 of 1 KB claiming 8192 x 8192", bmp(8192, 8192, 8, 1, palette, runs(std::string("\xFF\x01", 2), 480), 2)},
-      {"RLE4 of 200 bytes claiming 4 x 262146",
-       bmp(4, 262146, 4, 2, palette, runs(std::string("\x04\x11\x00\x00", 4), 30), 2)},
+      {"RLE8 of 1 KB claiming 8192 x 8193", bmp(8192, 8193, 8, 1, palette, runs(std::string("\xFF\x01", 2), 480), 2)},
+      {"RLE4 claiming 4 x 16777217",
+       bmp(4, 16777217, 4, 2, palette, runs(std::string("\x04\x11\x00\x00", 4), 30), 2)},
+      {"RLE8 with only its end claiming 65536 x 1025", bmp(65536, 1025, 8, 1, palette, runs("", 0), 2)},
       {"24 bits claiming 4096 x 4096 in 1 KB", bmp(4096, 4096, 24, 0, "", std::string(1000, '\0'))},
   };
   for (const auto& c : cases) {
@@ -159,7 +202,7 @@ TEST(Bitmap, APictureLargerThanItsFileCanHoldIsRefused) {
       EXPECT_EQ(e.number, 481) << c.name;
     }
   }
-  // At the bound: 510 pixels in two full runs and the end mark.
+  // Two full runs and the end mark fill a line of 510 pixels.
   const std::string full = bmp(510, 1, 8, 1, palette, runs(std::string("\xFF\x01", 2), 2), 2);
   const Bitmap b = decode_bmp(std::vector<unsigned char>(full.begin(), full.end()));
   EXPECT_EQ(b.pixel(509, 0), packed(9, 9, 9));
