@@ -142,13 +142,16 @@ int main(int argc, char** argv) {
     g_scratch = base / ("kovfuzz-" + std::to_string(::getpid()));
     std::atexit(remove_scratch);
   }
+  // Files to replay are named from where the harness was started.
+  std::vector<std::filesystem::path> replays;
+  for (int i = 1; i < argc; ++i) replays.push_back(std::filesystem::absolute(argv[i]));
   std::filesystem::create_directories(g_scratch);
   std::filesystem::current_path(g_scratch);
   g_folder = kov::program_path(g_scratch) + "\\";
 
   if (argc > 1) {
     for (int i = 1; i < argc; ++i) {
-      std::ifstream in(argv[i], std::ios::binary);
+      std::ifstream in(replays[i - 1], std::ios::binary);
       if (!in) {
         std::fprintf(stderr, "%s: cannot read\n", argv[i]);
         return 2;
