@@ -315,7 +315,7 @@ std::string hex_text(int32_t v) {
 
 std::optional<int> typed_int16(std::string_view text) {
   const double v = text_value(text);
-  if (!fits_int16(v) || v != std::floor(v)) return std::nullopt;
+  if (!fits_int16(v)) return std::nullopt;
   return to_int16(v);
 }
 

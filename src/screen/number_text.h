@@ -70,8 +70,9 @@ std::string hex_text(int16_t v);
 std::string hex_text(int32_t v);
 
 // ---- Typed counts and indices ----
-// A typed count or index as the 16-bit integer it is stored in; empty when it is not a whole
-// number or does not fit, so that the field is asked again instead of being cut or overflowing.
+// A typed count or index as the 16-bit integer it is stored in (nearest, ties to even), so
+// that its range is checked on the number the program keeps; empty when it does not fit, so
+// that the field is asked again instead of overflowing.
 std::optional<int> typed_int16(std::string_view text);
 // The same, empty also when the integer lies outside lo..hi.
 std::optional<int> typed_int16_in(std::string_view text, int lo, int hi);
