@@ -61,10 +61,6 @@ SlipCase read_case(int ch, int max_segments) {
   return c;
 }
 
-void refuse_quote(const std::string& text) {
-  if (text.find('"') != std::string::npos) throw BadFile{"文字列に \" は使えません"};
-}
-
 void refuse_beyond_single(const std::string& text) {
   if (!fits_single(text_value(text))) throw BadFile{"数値が正しくありません"};
 }

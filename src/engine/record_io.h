@@ -39,8 +39,6 @@ std::string read_intact_text(int ch);
 // The same for a text that holds a number as typed (its value is taken later); BadFile
 // also when that value is beyond a single.
 std::string read_number_text(int ch);
-// BadFile when the text holds a double quote.
-void refuse_quote(const std::string& text);
 // BadFile when the value of the text is beyond a single.
 void refuse_beyond_single(const std::string& text);
 // The reason a file error gives, in Japanese.
