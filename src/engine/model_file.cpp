@@ -82,11 +82,14 @@ std::string model_write_problem(const SlopeModel& m) {
     }
     if (s->find_first_of("\r\n") != std::string::npos) return "文字列に改行は使えません。";
   }
-  // Every number must read back as itself: no infinite value, no text beyond a single.
+  // Every number must read back as itself: no infinite value, no number text that is no
+  // number up to its end or lies beyond a single.
   static const std::string kBeyond = "扱える範囲を超える数値があります。データを確認して下さい。";
   for (const std::string* s : {&m.hwl, &m.lwl, &m.residual_ratio, &m.seismic_coef, &m.slice_interval,
-                               &m.residual_cond2, &m.calc_range})
+                               &m.residual_cond2, &m.calc_range}) {
     if (!fits_single(text_value(*s))) return kBeyond;
+    if (!number_text_fits(*s)) return "数値でない値があります（" + *s + "）。データを確認して下さい。";
+  }
   std::vector<float> reals = {m.xmax, m.ymax, m.xmin, m.ymin, m.carried1, m.carried2};
   for (const FillCutShape* f : {&m.fill, &m.cut})
     reals.insert(reals.end(), {f->toe_x, f->toe_y, f->gradient, f->berm_width, f->steps, f->step_height});
@@ -237,7 +240,7 @@ ModelFileResult read_model_file(const std::string& folder, SlopeModel& model, Mo
       if (items[1] != flag) r.warning = "単位系が異なりますが、続けますか？";
       if (items[2] != selector && items[1] == "Y") r.warning = "ＳＩ単位系ですが変換率が異なります。続けますか？";
     }
-    for (int i = 3; i <= 5; ++i) refuse_beyond_single(items[i]);
+    for (int i = 3; i <= 5; ++i) refuse_bad_number_text(items[i]);
     m.unit_flag = items[1];
     m.unit_selector = items[2];
     m.calc_range = items[3];

@@ -325,4 +325,9 @@ std::optional<int> typed_int16_in(std::string_view text, int lo, int hi) {
   return n;
 }
 
+bool number_text_fits(std::string_view text) {
+  if (text.find_first_not_of(' ') == std::string_view::npos) return true;
+  return is_number_text(text) && fits_single(text_value(text));
+}
+
 }  // namespace kov

@@ -77,6 +77,11 @@ std::optional<int> typed_int16(std::string_view text);
 // The same, empty also when the integer lies outside lo..hi.
 std::optional<int> typed_int16_in(std::string_view text, int lo, int hi);
 
+// ---- Numbers kept as their typed text ----
+// True when a text that holds a number as typed (HWL, K, ...) stands for the number it
+// shows: blank, or one number up to its end (is_number_text) within the range of a single.
+bool number_text_fits(std::string_view text);
+
 // The DXF number text and the grouped pictures of the quantity statement use the
 // extended-precision scaling rule; they are separate functions added to this module.
 
