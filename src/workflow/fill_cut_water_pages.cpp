@@ -42,6 +42,10 @@ void shape_page(const ShapePage& p, SlopeModel& m, FillCutShape& shape, const Pr
       if (ask_discard()) return;
       continue;
     }
+    if (const std::string why = typed_reals_refusal(f, {1, 2, 3, 4, 5}); !why.empty()) {
+      page_message({why, "  < Hit Any Key! >"});
+      continue;
+    }
     for (int k = 0; k < 5; ++k) *values[k] = static_cast<float>(text_value(f.values[k + 1]));
     // The number of steps is a count: the nearest integer, and beyond 16 bits asked again.
     const std::optional<int> steps = typed_int16(f.values[6]);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "arc_fixture.h"
 #include "platform/cp932.h"
+#include "platform/files.h"
 #include "platform/recording_printer.h"
 #include "trial/arc_driver.h"
 #include "trial/arc_graph.h"
@@ -116,6 +118,15 @@ TEST_F(ArcDriverTest, AModelWhoseCommentHoldsADoubleQuoteIsTold) {
       << cp932_to_utf8_lossy(screen);
   EXPECT_FALSE(fs::exists("HOMO.CIR"));
   EXPECT_FALSE(fs::exists("FSBAK.$$1"));
+}
+
+TEST_F(ArcDriverTest, SettingsWithoutANumberAreNeverWritten) {
+  write_trial_arc_settings("HOMO.CIR", homogeneous_settings());
+  const std::string before = read_bytes("HOMO.CIR");
+  TrialArcSettings s = homogeneous_settings();
+  s.xd = std::numeric_limits<float>::infinity();  // it would be written as "*"
+  EXPECT_EQ(error_number([&] { write_trial_arc_settings("HOMO.CIR", s); }), file_error::Overflow);
+  EXPECT_EQ(read_bytes("HOMO.CIR"), before);
 }
 
 TEST_F(ArcDriverTest, LeavingTheFormWritesNothing) {
