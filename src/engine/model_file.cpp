@@ -59,6 +59,11 @@ std::string model_file_path(const std::string& folder, const std::string& name, 
   return folder + (target == ModelFileTarget::Backup ? std::string("BACKUP.FDT") : name + ".SF");
 }
 
+std::string work_file_comment_refusal(const std::string& comment) {
+  if (quote_refusal(comment).empty()) return "";
+  return "コメントに \" は使えません。基本データ画面でコメントを直して下さい。";
+}
+
 std::string seismic_flag_of(const std::string& coefficient) { return text_value(coefficient) > 0 ? "Y" : "N"; }
 
 bool fits_point_picture(float v) {
@@ -69,17 +74,22 @@ std::string model_write_problem(const SlopeModel& m) {
   if (m.cases < 0 || m.cases > kMaxCases) return "すべり面数が範囲外です（１～１０）。";
   if (m.layers < 1 || m.layers > kMaxLayers) return "地層数が範囲外です（１～５）。";
   if (auto p = name_refusal(m.name); !p.empty()) return p;
-  // The comment is quoted in the work files like the other texts.
+  // The comment is line 1, a plain line; the other texts are quoted.
   for (const std::string* s : {&m.comment, &m.formula, &m.hwl, &m.lwl, &m.residual_ratio, &m.seismic_coef,
                                &m.slice_interval, &m.residual_cond2, &m.calc_range}) {
-    if (auto p = quote_refusal(*s); !p.empty()) return p;
+    if (s != &m.comment) {
+      if (auto p = quote_refusal(*s); !p.empty()) return p;
+    }
     if (s->find_first_of("\r\n") != std::string::npos) return "文字列に改行は使えません。";
   }
-  // Every number must read back as itself: no infinite value, no text beyond a single.
+  // Every number must read back as itself: no infinite value, no number text that is no
+  // number up to its end or lies beyond a single.
   static const std::string kBeyond = "扱える範囲を超える数値があります。データを確認して下さい。";
   for (const std::string* s : {&m.hwl, &m.lwl, &m.residual_ratio, &m.seismic_coef, &m.slice_interval,
-                               &m.residual_cond2, &m.calc_range})
+                               &m.residual_cond2, &m.calc_range}) {
     if (!fits_single(text_value(*s))) return kBeyond;
+    if (!number_text_fits(*s)) return "数値でない値があります（" + *s + "）。データを確認して下さい。";
+  }
   std::vector<float> reals = {m.xmax, m.ymax, m.xmin, m.ymin, m.carried1, m.carried2};
   for (const FillCutShape* f : {&m.fill, &m.cut})
     reals.insert(reals.end(), {f->toe_x, f->toe_y, f->gradient, f->berm_width, f->steps, f->step_height});
@@ -207,7 +217,6 @@ ModelFileResult read_model_file(const std::string& folder, SlopeModel& model, Mo
     const int ch = g.number;
     open_file(path, ch, FileMode::Input);
     m.comment = read_line(ch);
-    refuse_quote(m.comment);  // it goes into the quoted records of the work files
     std::string name = read_record_text(ch);
     if (source == ModelFileTarget::Backup) {
       if (!name_refusal(name).empty()) throw BadFile{"モデル名が正しくありません"};
@@ -231,7 +240,7 @@ ModelFileResult read_model_file(const std::string& folder, SlopeModel& model, Mo
       if (items[1] != flag) r.warning = "単位系が異なりますが、続けますか？";
       if (items[2] != selector && items[1] == "Y") r.warning = "ＳＩ単位系ですが変換率が異なります。続けますか？";
     }
-    for (int i = 3; i <= 5; ++i) refuse_beyond_single(items[i]);
+    for (int i = 3; i <= 5; ++i) refuse_bad_number_text(items[i]);
     m.unit_flag = items[1];
     m.unit_selector = items[2];
     m.calc_range = items[3];

@@ -30,6 +30,10 @@ bool fits_point_picture(float v);
 // beyond the point pictures, a count beyond its capacity, a text that would break its record.
 std::string model_write_problem(const SlopeModel& m);
 
+// Why the comment cannot go into the quoted record of a calculation's work file ("" when it
+// can): a double quote, which the model file itself keeps on its plain first line.
+std::string work_file_comment_refusal(const std::string& comment);
+
 // Writes the whole model, replacing the file by rename. Writes nothing and returns the
 // problem when model_write_problem finds one. For the model's own file it shows the
 // "FILE OUT(3)" banner with the date and time first.

@@ -2,6 +2,7 @@
 #include "engine/record_io.h"
 
 #include "platform/files.h"
+#include "screen/number_text.h"
 
 namespace kov::record_io {
 
@@ -61,12 +62,8 @@ SlipCase read_case(int ch, int max_segments) {
   return c;
 }
 
-void refuse_quote(const std::string& text) {
-  if (text.find('"') != std::string::npos) throw BadFile{"文字列に \" は使えません"};
-}
-
-void refuse_beyond_single(const std::string& text) {
-  if (!fits_single(text_value(text))) throw BadFile{"数値が正しくありません"};
+void refuse_bad_number_text(const std::string& text) {
+  if (!number_text_fits(text)) throw BadFile{"数値が正しくありません"};
 }
 
 std::string read_record_text(int ch) {
@@ -85,7 +82,7 @@ std::string read_intact_text(int ch) {
 
 std::string read_number_text(int ch) {
   std::string text = read_record_text(ch);
-  refuse_beyond_single(text);
+  refuse_bad_number_text(text);
   return text;
 }
 

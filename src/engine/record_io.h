@@ -37,12 +37,11 @@ std::string read_record_text(int ch);
 // such a text raises error 27.
 std::string read_intact_text(int ch);
 // The same for a text that holds a number as typed (its value is taken later); BadFile
-// also when that value is beyond a single.
+// also when it is not such a text (refuse_bad_number_text).
 std::string read_number_text(int ch);
-// BadFile when the text holds a double quote.
-void refuse_quote(const std::string& text);
-// BadFile when the value of the text is beyond a single.
-void refuse_beyond_single(const std::string& text);
+// BadFile when a text that holds a number is neither blank nor one number up to its end,
+// or when its value is beyond a single.
+void refuse_bad_number_text(const std::string& text);
 // The reason a file error gives, in Japanese.
 std::string reason_of(const KovError& e);
 std::string reason_of(int error_number);

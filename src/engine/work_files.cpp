@@ -179,6 +179,7 @@ std::vector<SlipCase> work_file_cases(const SlopeModel& m) {
 WorkFilesResult write_calc_work_files(const std::string& folder, const SlopeModel& m) {
   WorkFilesResult r;
   r.error = model_write_problem(m);
+  if (r.error.empty()) r.error = work_file_comment_refusal(m.comment);
   if (!r.error.empty()) return r;
   GraphXMax = m.xmax;
   GraphYMax = m.ymax;

@@ -2,6 +2,7 @@
 #include "groundwater/groundwater_screens.h"
 
 #include <array>
+#include <vector>
 
 #include "platform/window.h"
 #include "screen/data_folder_menu.h"
@@ -20,7 +21,11 @@ std::string refusal(const FormFieldSpec& f) {
   const std::string name = trim_blanks(f.values[1]);
   if (name.empty()) return "ファイル名を入力して下さい";
   if (std::string r = name_refusal(name); !r.empty()) return r;
-  return point_count_refusal(typed_int16(f.values[2]).value_or(-1));
+  if (std::string r = point_count_refusal(typed_int16(f.values[2]).value_or(-1)); !r.empty()) return r;
+  // A multiplier of 0 or less becomes "1".
+  std::vector<int> reals = {3, 4};
+  if (text_value(f.values[5]) > 0) reals.push_back(5);
+  return typed_reals_refusal(f, reals);
 }
 
 }  // namespace

@@ -38,6 +38,11 @@ void FS_PILE_IN(const PileFormView& view, std::string& method, int& slip_case, i
       if (ask_discard()) return;
       continue;
     }
+    // Any text is taken as the required force, but not a value beyond a single.
+    if (const std::string why = typed_reals_refusal(f, {4}); !why.empty()) {
+      page_message({why, "  < Hit Any Key! >"});
+      continue;
+    }
     // The case number is checked as the 16-bit integer it is stored in.
     const std::optional<int> number = typed_int16_in(f.values[3], 1, view.cases);
     if (!number) continue;

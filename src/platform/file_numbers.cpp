@@ -112,6 +112,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 struct Scan {
   double value = 0;
   bool has_digits = false;
+  std::size_t end = 0;  // the byte after the number
 };
 
 // Reads the number at the start of the text (after blanks).
@@ -140,6 +141,7 @@ Scan scan_number(std::string_view s) {
       v = v * base + dv;
     }
     if (!r.has_digits) return r;
+    r.end = i;
     // Up to 16 bits: a signed 16-bit value; up to 32 bits: a signed 32-bit value.
     if (big) r.value = std::ldexp(1.0, 64);
     else if (v <= 0xFFFF) r.value = static_cast<int16_t>(static_cast<uint16_t>(v));
@@ -172,8 +174,12 @@ Scan scan_number(std::string_view s) {
       exp += s[j++];
       exp_digits = true;
     }
-    if (exp_digits) canon += exp;
+    if (exp_digits) {
+      canon += exp;
+      i = j;
+    }
   }
+  r.end = i;
   r.value = std::strtod(canon.c_str(), nullptr);
   return r;
 }
@@ -238,12 +244,16 @@ std::string record_line(const std::vector<RecordItem>& items) { return join_reco
 double text_value(std::string_view text) { return scan_number(text).value; }
 
 double field_value(std::string_view text) {
-  Scan r = scan_number(text);
-  if (!r.has_digits) throw KovError(kNotANumber, {}, 0, "number field without digits");
-  return r.value;
+  if (!is_number_text(text)) throw KovError(kNotANumber, {}, 0, "number field that is no number");
+  return scan_number(text).value;
 }
 
 bool starts_with_number(std::string_view text) { return scan_number(text).has_digits; }
+
+bool is_number_text(std::string_view text) {
+  const Scan r = scan_number(text);
+  return r.has_digits && text.find_first_not_of(' ', r.end) == std::string_view::npos;
+}
 
 int16_t to_int16(double v) { return static_cast<int16_t>(checked_round(v, -32768, 32767, true)); }
 int16_t to_int16_arg(double v) { return static_cast<int16_t>(checked_round(v, -32768, 32767, false)); }

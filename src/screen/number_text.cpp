@@ -315,7 +315,7 @@ std::string hex_text(int32_t v) {
 
 std::optional<int> typed_int16(std::string_view text) {
   const double v = text_value(text);
-  if (!fits_int16(v) || v != std::floor(v)) return std::nullopt;
+  if (!fits_int16(v)) return std::nullopt;
   return to_int16(v);
 }
 
@@ -323,6 +323,11 @@ std::optional<int> typed_int16_in(std::string_view text, int lo, int hi) {
   const std::optional<int> n = typed_int16(text);
   if (!n || *n < lo || *n > hi) return std::nullopt;
   return n;
+}
+
+bool number_text_fits(std::string_view text) {
+  if (text.find_first_not_of(' ') == std::string_view::npos) return true;
+  return is_number_text(text) && fits_single(text_value(text));
 }
 
 }  // namespace kov

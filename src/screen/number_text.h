@@ -70,11 +70,17 @@ std::string hex_text(int16_t v);
 std::string hex_text(int32_t v);
 
 // ---- Typed counts and indices ----
-// A typed count or index as the 16-bit integer it is stored in; empty when it is not a whole
-// number or does not fit, so that the field is asked again instead of being cut or overflowing.
+// A typed count or index as the 16-bit integer it is stored in (nearest, ties to even), so
+// that its range is checked on the number the program keeps; empty when it does not fit, so
+// that the field is asked again instead of overflowing.
 std::optional<int> typed_int16(std::string_view text);
 // The same, empty also when the integer lies outside lo..hi.
 std::optional<int> typed_int16_in(std::string_view text, int lo, int hi);
+
+// ---- Numbers kept as their typed text ----
+// True when a text that holds a number as typed (HWL, K, ...) stands for the number it
+// shows: blank, or one number up to its end (is_number_text) within the range of a single.
+bool number_text_fits(std::string_view text);
 
 // The DXF number text and the grouped pictures of the quantity statement use the
 // extended-precision scaling rule; they are separate functions added to this module.

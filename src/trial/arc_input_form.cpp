@@ -125,6 +125,16 @@ void FS_ENK_IN(const std::string& folder, const PreviewFiles& previews, const st
       mode = passed_mode;
       return;
     }
+    if (const std::string why = typed_reals_refusal(fields, {3, 4, 5, 6, 7, 8, 9, 10, 11}); !why.empty()) {
+      Window& w = win();
+      w.cls();
+      w.color(6);
+      w.print("");
+      w.print(why);
+      w.wait_key();
+      w.color(7);
+      continue;
+    }
     TrialArcSettings t = s;
     const std::string three = mode_code_of(fields.values[1]);
     const int shown = int_of(fields.values[2]);

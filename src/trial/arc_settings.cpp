@@ -1,6 +1,8 @@
 // The trial arc settings file.
 #include "trial/arc_settings.h"
 
+#include <cmath>
+
 #include "engine/record_io.h"
 #include "platform/files.h"
 #include "screen/number_text.h"
@@ -25,6 +27,9 @@ std::string trial_arc_settings_text(const TrialArcSettings& s) {
 }
 
 void write_trial_arc_settings(const std::string& path, const TrialArcSettings& s) {
+  // A value without a number would be written as "*" and the file could not be read back.
+  for (float v : {s.cx_min, s.cx_max, s.cy_min, s.cy_max, s.xd, s.yd, s.el, s.d, s.pfs})
+    if (!std::isfinite(v)) throw KovError(file_error::Overflow, {}, 0, "a setting without a number");
   record_io::ChannelGuard g;
   g.number = free_file_number();
   open_file(path, g.number, FileMode::Output, WriteSafety::ReplaceByRename);

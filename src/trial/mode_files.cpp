@@ -26,6 +26,9 @@ bool read_mode_model(const std::string& folder, const std::string& file, SlopeMo
     error = r.error;
     return false;
   }
+  // The mode's work file holds the comment in a quoted record.
+  error = work_file_comment_refusal(read.comment);
+  if (!error.empty()) return false;
   read.strata = read.strata_count();
   if (read.stratum[1].gamma_t < 4) read.unit_flag = "N";
   m = std::move(read);

@@ -101,20 +101,18 @@ FormFieldSpec basic_fields(const std::string& folder, const SlopeModel& m) {
   return f;
 }
 
-// The refusals of store_fields.
-const char* const kCasesRefusal = "「すべり面数」とは同一の地盤内で計算可能な数で 10 以内";
+// The refusal of store_fields.
 const char* const kResidualRefusal = " 残留条件設定(1)が正しく入力されていません";
 
 // Stores the fields in field order; the window tests change only the maxima. Returns the
-// message for a number of cases beyond 16 bits (not stored) or for residual condition (1)
-// outside 0 to the number of layers, else "".
+// message for residual condition (1) beyond 16 bits (not stored) or outside 0 to the number
+// of layers, else "".
 std::string store_fields(const FormFieldSpec& f, SlopeModel& m) {
   m.name = trim_blanks(f.values[1]);
   m.comment = f.values[2];
   m.formula = kMethodCodes[within(f.choices[3], 4) - 1];
-  // Counts are checked as the 16-bit integers they are stored in.
-  const std::optional<int> cases = typed_int16(f.values[4]);
-  if (cases) m.cases = *cases < 1 || *cases > kMaxCases ? 1 : *cases;
+  // Counts are checked as the 16-bit integers they are stored in; any other count becomes 1.
+  m.cases = typed_int16_in(f.values[4], 1, kMaxCases).value_or(1);
   m.slice_interval = text_value(f.values[5]) <= 0 ? std::string("2") : f.values[5];
   m.layers = within(f.choices[6], kMaxLayers);
   m.hwl = f.values[7];
@@ -134,7 +132,6 @@ std::string store_fields(const FormFieldSpec& f, SlopeModel& m) {
   m.cut_switch = within(f.choices[18], 2);
   m.pore_model = within(f.choices[19], 3) - 1;
   m.calc_range = number_text(within(f.choices[20], 2));
-  if (!cases) return kCasesRefusal;
   if (!cond1 || m.residual_cond1 < 0 || m.residual_cond1 > m.layers) return kResidualRefusal;
   return "";
 }
@@ -177,6 +174,13 @@ void FS_KISO_1(const std::string& folder, SlopeModel& m, KeyName& key) {
     }
     if (std::string why = name_refusal(name); !why.empty()) {
       page_message({" " + why, "  < Hit Any Key! >"});
+      continue;
+    }
+    // The slice interval is kept only when it is above 0 (else it becomes "2").
+    std::vector<int> texts = {7, 8, 9, 16};
+    if (text_value(f.values[5]) > 0) texts.push_back(5);
+    if (const std::string why = typed_reals_refusal(f, {12, 13, 14, 15}, texts); !why.empty()) {
+      page_message({why, "  < Hit Any Key! >"});
       continue;
     }
     if (const std::string why = store_fields(f, m); !why.empty()) {

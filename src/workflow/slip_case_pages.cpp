@@ -71,6 +71,10 @@ void segment_page(const std::string& folder, SlopeModel& m, int i, int first, in
   for (;;) {
     page_form(f, title, key);
     if (key == "F1" || key == "F2") return;
+    if (const std::string why = with_uplift ? typed_reals_refusal(f, {x_field}) : ""; !why.empty()) {
+      page_message({why, " <Hit Any Key> "});
+      continue;
+    }
     for (int j = first; j <= last; ++j) {
       const int k = 2 * (j - first) + 1;
       const ShapeOptions& o = options[j - first];
@@ -124,6 +128,13 @@ void FS_KISO_7(const std::string& folder, SlopeModel& m, int i, std::vector<Slip
   for (;;) {
     page_form(f, title, key);
     if (key == "F1" || key == "F2") return;
+    // The target Fs is taken only with the back-calculation on.
+    std::vector<int> reals = {6, 7, 8, 9, 10};
+    if (f.choices[3] != 2) reals.push_back(4);
+    if (const std::string why = typed_reals_refusal(f, reals); !why.empty()) {
+      page_message({why, " <Hit Any Key> "});
+      continue;
+    }
     // The count is checked as the integer it is stored in, so half a segment is no segment.
     const std::optional<int> count = typed_int16_in(f.values[1], 1, kMaxSegments);
     c.uplift_switch = static_cast<float>(f.choices[2] == 2 ? 2 : 1);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/model_file.h"
+#include "engine/work_files.h"
 #include "model_fixture.h"
 #include "platform/cp932.h"
 #include "platform/headless/headless.h"
@@ -205,9 +206,6 @@ TEST_F(ModelFile, CoordinatesBeyondThePicturesAreRefused) {
   m.hwl = "1\"2";
   EXPECT_FALSE(write_model_file("", m, ModelFileTarget::Own).ok);
   m = test1_model();
-  m.comment = "a \"quoted\" comment";  // it would break the quoted record of FSBAK.$$1
-  EXPECT_FALSE(write_model_file("", m, ModelFileTarget::Own).ok);
-  m = test1_model();
   m.name = "..\\X";
   EXPECT_FALSE(write_model_file("", m, ModelFileTarget::Own).ok);
   m = test1_model();
@@ -307,11 +305,48 @@ TEST_F(ModelFile, NumbersBeyondASingleAreRefused) {
   EXPECT_EQ(read_bytes("TEST1.SF"), before);
 }
 
+// Texts an older program wrote for a value without a number ("1.#IND", "1.#INF") read as
+// 1 up to the "#": a number field, or a text that holds a number, must be a number up to
+// its end, else the file is refused.
+TEST_F(ModelFile, LegacyNumberTextsAreRefused) {
+  const std::string file = golden("engine/TEST1.SF");
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"a stratum point's y", with_line(file, 41, "   100.000    1.#IND")},
+      {"a window bound", with_line(file, 3, "100,1.#INF,0,-10")},
+      {"a case's PFs", with_line(file, 70, "-1.#IND,0,0")},
+      {"the seismic coefficient K", with_line(file, 7, R"("Y","1.#INF","2")")},
+      {"HWL", with_line(file, 6, R"("F","1.#IND","",".5")")},
+      {"a carried real", with_line(file, 2, R"("26/12/14","09:05:03","Y/1/1/ 1.#QNAN/-2")")},
+      {"a number with letters after it", with_line(file, 3, "100,50m,0,-10")},
+  };
+  for (const Case& k : cases)
+    expect_refused(k.bytes, k.what, "モデルファイル TEST1.SF が読めません（数値が正しくありません）。");
+
+  // Blanks around a number and an empty text are no trouble.
+  write_bytes("TEST1.SF", with_line(with_line(file, 7, R"("Y"," .15 ","2")"), 6, R"("F","","",".5")"));
+  SlopeModel m;
+  m.name = "TEST1";
+  ModelFileResult r = read_model_file("", m, ModelFileTarget::Own);
+  ASSERT_TRUE(r.ok) << cp932_to_utf8_lossy(r.error);
+  EXPECT_EQ(m.seismic_coef, " .15 ");
+
+  // Nor is such a text ever written.
+  m = test1_model();
+  m.seismic_coef = "1.#INF";
+  EXPECT_FALSE(write_model_file("", m, ModelFileTarget::Own).ok);
+  m = test1_model();
+  m.lwl = "3m";
+  EXPECT_FALSE(write_model_file("", m, ModelFileTarget::Own).ok);
+}
+
 TEST_F(ModelFile, TextsHoldingADoubleQuoteAreRefusedAndTheRestRoundTrip) {
   const std::string file = golden("engine/TEST1.SF");
   // Hand-edited texts that a save would change or read back out of step.
   const std::string cases[] = {
-      with_line(file, 0, "a \"quoted\" comment"),
       with_line(file, 6, R"("F"x","12.5","",".5")"),
       with_line(file, 6, R"("F",12"5,"",".5")"),
       with_line(file, 2, R"("26/12/14","09:05:03","Y/1/1"/ 1.5/-2")"),
@@ -329,9 +364,6 @@ TEST_F(ModelFile, TextsHoldingADoubleQuoteAreRefusedAndTheRestRoundTrip) {
   // A quote after a lone lead byte is a quote too: refused on writing.
   for (const std::string& text : {std::string("表\x81\""), std::string("\x81\",9")}) {
     SlopeModel m = original;
-    m.comment = text;
-    EXPECT_FALSE(write_model_file("", m, ModelFileTarget::Own).ok);
-    m = original;
     m.lwl = text;
     EXPECT_FALSE(write_model_file("", m, ModelFileTarget::Own).ok);
   }
@@ -339,15 +371,40 @@ TEST_F(ModelFile, TextsHoldingADoubleQuoteAreRefusedAndTheRestRoundTrip) {
   // Commas, colons, 5C second bytes and a lone lead byte at the end survive a save.
   SlopeModel m = original;
   m.comment = "表計算, 10:30 ソ\x81";
-  m.lwl = "-2.5 ,:";
-  m.residual_ratio = "ソ\x81";
+  m.formula = "F,: ソ\x81";
+  m.lwl = "-2.5 ";
   ASSERT_TRUE(write_model_file("", m, ModelFileTarget::Own).ok);
   SlopeModel back;
   back.name = "TEST1";
   ASSERT_TRUE(read_model_file("", back, ModelFileTarget::Own).ok);
   EXPECT_EQ(back.comment, m.comment);
+  EXPECT_EQ(back.formula, m.formula);
   EXPECT_EQ(back.lwl, m.lwl);
-  EXPECT_EQ(back.residual_ratio, m.residual_ratio);
+}
+
+// The comment is line 1, a plain line: a hand-edited or older file whose comment holds a
+// double quote opens, and a save writes it back as it was. The calculation's work file
+// holds the comment in a quoted record, so the calculation is refused with a message.
+TEST_F(ModelFile, ACommentHoldingADoubleQuoteOpensAndIsSavedAsItWas) {
+  const std::string file = with_line(golden("engine/TEST1.SF"), 0, "例題 \"均質\" 斜面 \"");
+  write_bytes("TEST1.SF", file);
+  SlopeModel m;
+  m.name = "TEST1";
+  ModelFileResult r = read_model_file("", m, ModelFileTarget::Own);
+  ASSERT_TRUE(r.ok) << cp932_to_utf8_lossy(r.error);
+  EXPECT_EQ(m.comment, "例題 \"均質\" 斜面 \"");
+  EXPECT_EQ(m.stratum[1].gamma_t, test1_model().stratum[1].gamma_t);  // the rest in step
+
+  ASSERT_TRUE(write_model_file("", m, ModelFileTarget::Own).ok);
+  EXPECT_EQ(read_bytes("TEST1.SF"), file) << first_difference(file, read_bytes("TEST1.SF"));
+  ASSERT_TRUE(write_model_file("", m, ModelFileTarget::Backup).ok);
+  EXPECT_EQ(read_bytes("BACKUP.FDT"), file);
+
+  const WorkFilesResult w = write_calc_work_files("", m);
+  EXPECT_FALSE(w.ok);
+  EXPECT_EQ(w.error, "コメントに \" は使えません。基本データ画面でコメントを直して下さい。")
+      << cp932_to_utf8_lossy(w.error);
+  EXPECT_FALSE(std::filesystem::exists("FSBAK.$$1"));
 }
 
 TEST_F(ModelFile, EveryPrefixOfAFileIsReadSafely) {

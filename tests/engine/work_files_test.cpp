@@ -151,6 +151,9 @@ TEST_F(WorkFiles, BadFilesGiveAnError) {
       {"a weight beyond a single", "FSBAK.$$2", "1e39,8,0\r\n", "数値が正しくありません"},
       {"an HWL text beyond a single", "FSBAK.$$1",
        [&] { std::string s = one; s.replace(s.find("\"12.5\""), 6, "\"3E+39\""); return s; }(), "数値が正しくありません"},
+      {"a legacy K text", "FSBAK.$$1",
+       [&] { std::string s = one; s.replace(s.find("\".15\""), 5, "\"1.#IND\""); return s; }(), "数値が正しくありません"},
+      {"a legacy number", "FSBAK.$$2", "18,1.#INF,0\r\n", "数値が正しくありません"},
       {"a quote in the name", "FSBAK.$$1", "\"TEST1\"x\"" + one.substr(one.find("\r\n")), "文字列に \" は使えません"},
   };
   for (const Case& k : cases) {

@@ -41,6 +41,19 @@ TEST(SeepageSectionFile, TitleAndSpareTextComeBackAsTheyWereRead) {
   EXPECT_EQ(read_bytes(dir.path() / "GWC.WT2"), want);
 }
 
+TEST(SeepageSectionFile, APointCountThatIsNoWholeNumberCountsAsTheNearestInteger) {
+  TempDir dir;
+  std::vector<std::string> lines = {"\"GWD\",\"\"", "1,1,1,1", "\"GWD\"", "\"3.4\"", "\"1\"", "\"0\"", "\"1\"", "\"\""};
+  for (int i = 1; i <= 3 * 8; ++i) lines.push_back("\"" + std::to_string(i) + "\"");
+  write_bytes(dir.path() / "GWD.WT2", crlf(lines));
+  SeepageSection s;
+  ASSERT_EQ(read_section("GWD.WT2", s), "");
+  EXPECT_EQ(s.header[2], "3.4");
+  EXPECT_EQ(s.point_count(), 3);
+  EXPECT_EQ(s.points(1, 1), "1");
+  EXPECT_EQ(s.points(3, 8), "24");
+}
+
 TEST(SeepageSectionFile, AnUnreadableFileIsToldAndLeavesTheSectionAsItWas) {
   struct Case {
     const char* what;

@@ -203,8 +203,8 @@ TEST(Val, TextValue) {
       {"  7:", 7},   {"+", 0},          {"&H10000", 65536}, {"&HFFFFFFFF", -1}, {"1d3x", 1000},
   };
   for (auto& c : cases) EXPECT_EQ(text_value(c.text), c.v) << c.text;
-  EXPECT_EQ(field_value(" 5x"), 5);
-  for (const char* bad : {"", "x", "-", "&H", " .", "+.e5"}) {
+  EXPECT_EQ(field_value(" 5 "), 5);
+  for (const char* bad : {"", "x", "-", "&H", " .", "+.e5", " 5x", "1.#IND", "2E"}) {
     EXPECT_EQ(error_number([&] { field_value(bad); }), 58) << bad;
   }
   EXPECT_TRUE(starts_with_number(" .5"));

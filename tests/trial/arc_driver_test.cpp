@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "arc_fixture.h"
+#include "platform/cp932.h"
+#include "platform/files.h"
 #include "platform/recording_printer.h"
 #include "trial/arc_driver.h"
 #include "trial/arc_graph.h"
@@ -100,6 +103,30 @@ TEST_F(ArcDriverTest, AHandEditedModeHoldingADoubleQuoteIsTold) {
   for (int r = 0; r < hw.window().rows(); ++r) screen += hw.window().row_text(r);
   EXPECT_NE(screen.find("設定ファイル HOMO.CIR が読めません。内容を確認して下さい。"), std::string::npos);
   EXPECT_FALSE(fs::exists("FSBAK.$$1"));
+}
+
+TEST_F(ArcDriverTest, AModelWhoseCommentHoldsADoubleQuoteIsTold) {
+  // The model file keeps such a comment; the mode's work file would hold it in a quoted record.
+  SlopeModel m = homogeneous_slope();
+  m.comment = "均質 \"A\" 案";
+  write_model(m);
+  hw.backend().add_script({"RET", "RET"});
+  FS_ECALC("");
+  std::string screen;
+  for (int r = 0; r < hw.window().rows(); ++r) screen += hw.window().row_text(r);
+  EXPECT_NE(screen.find("コメントに \" は使えません。基本データ画面でコメントを直して下さい。"), std::string::npos)
+      << cp932_to_utf8_lossy(screen);
+  EXPECT_FALSE(fs::exists("HOMO.CIR"));
+  EXPECT_FALSE(fs::exists("FSBAK.$$1"));
+}
+
+TEST_F(ArcDriverTest, SettingsWithoutANumberAreNeverWritten) {
+  write_trial_arc_settings("HOMO.CIR", homogeneous_settings());
+  const std::string before = read_bytes("HOMO.CIR");
+  TrialArcSettings s = homogeneous_settings();
+  s.xd = std::numeric_limits<float>::infinity();  // it would be written as "*"
+  EXPECT_EQ(error_number([&] { write_trial_arc_settings("HOMO.CIR", s); }), file_error::Overflow);
+  EXPECT_EQ(read_bytes("HOMO.CIR"), before);
 }
 
 TEST_F(ArcDriverTest, LeavingTheFormWritesNothing) {

@@ -61,6 +61,33 @@ TEST(Road, ShippedSampleShowsWholeAndIsSavedUnchanged) {
   EXPECT_EQ(saved, shipped) << first_difference(shipped, saved);
 }
 
+// A sample whose comment line holds double quotes (hand-edited, or from an older program)
+// opens and is saved as it was; its calculation is refused with a message, since the work
+// file holds the comment in a quoted record.
+TEST(Road, ACommentHoldingADoubleQuoteOpensAndIsSavedAsItWas) {
+  TempDir dir;
+  std::filesystem::copy(fixture_path("../data/program"), dir.path(), std::filesystem::copy_options::recursive);
+  std::string sample = read_bytes(dir.path() / "DATA" / "SAMPLE.SF");
+  sample.replace(0, sample.find("\r\n"), "例題 \"均質斜面\" (地下水)");
+  write_bytes(dir.path() / "DATA" / "SAMPLE.SF", sample);
+
+  Outcome page = run_road(dir.path(), {"1", "1", "2", "RET"});
+  ASSERT_EQ(page.status, 0) << page.out;
+  EXPECT_NE(page.out.find(u("［ 例題 \"均質斜面\" (地下水)")), std::string::npos) << page.out;
+
+  std::vector<std::string> keys = {"1", "1", "2", "RET"};
+  keys.insert(keys.end(), 21, "RET");  // every field of the basic page, back to the first
+  keys.insert(keys.end(), 7, "ESC");   // the other pages as they stand
+  Outcome r = run_road(dir.path(), keys);
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find(u("コメントに \" は使えません。基本データ画面でコメントを直して下さい。")), std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find(u("ハードコピー（Y/N）")), std::string::npos) << r.out;
+  const std::string saved = read_bytes(dir.path() / "DATA" / "SAMPLE.SF");
+  EXPECT_EQ(saved, sample) << first_difference(sample, saved);
+  EXPECT_EQ(read_bytes(dir.path() / "DATA" / "BACKUP.FDT"), sample);
+}
+
 TEST(Road, LeavingTheMenusKeepsTheModelAndRemovesTheWorkFiles) {
   TempDir dir;
   prepare_program_folder(dir.path());

@@ -1,7 +1,8 @@
 // Every typed count or index that becomes an integer, as one table on the headless window:
-// a value that is not a whole number or lies beyond 16 bits is asked again, and the range
-// rules of the pages stay. Then the road of a
-// typed half segment from the program's start, which used to end the program.
+// the value becomes the nearest integer (ties to even), as a real stored into a 16-bit
+// integer does, and only then meets the page's range; beyond 16 bits it is asked again.
+// Then the road of a typed half segment from the program's start, which used to end the
+// program.
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -123,13 +124,28 @@ Typed groundwater_points(const std::string& text) {
   });
 }
 
+// The step count (field 6) of the fill page or the cut page; a count that is not whole
+// comes back as -1.
+Runner steps_field(bool fill) {
+  return [fill](const std::string& text) {
+    SlopeModel m;
+    m.fill = m.cut = {10, 5, 1.5f, 5, 1, 2};
+    PreviewFiles previews(kPreviewFileSlots);
+    KeyName key;
+    return run_form(rets(5, {"HCLR", text, "ESC"}), [&] {
+      fill ? FS_KISO_4("W\\", m, previews, key) : FS_KISO_5("W\\", m, previews, key);
+      const float steps = fill ? m.fill.steps : m.cut.steps;
+      return steps == static_cast<int>(steps) ? static_cast<int>(steps) : -1;
+    });
+  };
+}
+
 class TypedCounts : public WorkflowTest {};
 
 TEST_F(TypedCounts, AreCheckedAsTheIntegersTheProgramKeeps) {
   const char* const segment_message = "すべり面の形状数は１～２０です";
   const char* const layer_message = " 残留条件設定(1)が正しく入力されていません";
   const char* const points_message = "Ｘ分割数は２～９９の範囲で入力して下さい";
-  const char* const cases_message = "「すべり面数」とは同一の地盤内で計算可能な数で 10 以内";
   const struct {
     const char* field;
     Runner run;
@@ -137,44 +153,39 @@ TEST_F(TypedCounts, AreCheckedAsTheIntegersTheProgramKeeps) {
     int want;                       // the integer kept, or kRefused
     const char* message = nullptr;  // shown when refused; nullptr: the form comes back silently
   } rows[] = {
-      // Slip case page: 1..20 whole segments, refused with the page's message.
+      // Slip case page: 1..20 segments, refused with the page's message.
       {"segments", segments, "0.5", kRefused, segment_message},
       {"segments", segments, "-0.4", kRefused, segment_message},
-      {"segments", segments, "1.5", kRefused, segment_message},
-      {"segments", segments, "20.4", kRefused, segment_message},
-      {"segments", segments, "21", kRefused, segment_message},
+      {"segments", segments, "1.5", 2},
+      {"segments", segments, "2.5", 2},
+      {"segments", segments, "20.4", 20},
+      {"segments", segments, "20.6", kRefused, segment_message},
       {"segments", segments, "1E9", kRefused, segment_message},
-      {"segments", segments, "2.0", 2},
-      {"segments", segments, "20", 20},
-      // Basic data page: whole cases outside 1..10 become 1; others are asked again.
-      {"cases", cases, "0", 1},
+      // Basic data page: cases outside 1..10 become 1, also beyond 16 bits.
+      {"cases", cases, "0.5", 1},
+      {"cases", cases, "2.6", 3},
+      {"cases", cases, "9.6", 10},  // the field takes three bytes
       {"cases", cases, "11", 1},
-      {"cases", cases, "10", 10},
-      {"cases", cases, "0.5", kRefused, cases_message},
-      {"cases", cases, "2.6", kRefused, cases_message},
-      {"cases", cases, "1E9", kRefused, cases_message},
-      {"residual condition (1)", residual_layer, "1", 1},
-      {"residual condition (1)", residual_layer, "0", 0},
-      {"residual condition (1)", residual_layer, "1.4", kRefused, layer_message},
-      {"residual condition (1)", residual_layer, "-0.4", kRefused, layer_message},
-      {"residual condition (1)", residual_layer, "2", kRefused, layer_message},
+      {"cases", cases, "1E9", 1},
+      {"residual condition (1)", residual_layer, "1.4", 1},
+      {"residual condition (1)", residual_layer, "1.6", kRefused, layer_message},
+      {"residual condition (1)", residual_layer, "-0.4", 0},
+      {"residual condition (1)", residual_layer, "0.5", 0},
       {"residual condition (1)", residual_layer, "1E9", kRefused, layer_message},
       // Pile form: the case number 1..3, silently.
-      {"pile case", pile_case, "3", 3},
       {"pile case", pile_case, "0.5", kRefused},
-      {"pile case", pile_case, "2.5", kRefused},
-      {"pile case", pile_case, "4", kRefused},
+      {"pile case", pile_case, "2.5", 2},
+      {"pile case", pile_case, "3.4", 3},
+      {"pile case", pile_case, "3.5", kRefused},
       {"pile case", pile_case, "1E9", kRefused},
       // Dam settings: layer 0..2 with its message, case 1..3 and 1..16 conditions silently.
-      {"dam layer", dam_field(3), "2", 2},
-      {"dam layer", dam_field(3), "1.5", kRefused, layer_message},
-      {"dam layer", dam_field(3), "-1", kRefused, layer_message},
-      {"dam case", dam_field(4), "3", 3},
+      {"dam layer", dam_field(3), "2.5", 2},
+      {"dam layer", dam_field(3), "-0.6", kRefused, layer_message},
       {"dam case", dam_field(4), "0.5", kRefused},
-      {"dam case", dam_field(4), "4", kRefused},
-      {"dam conditions", dam_field(5), "16", 16},
-      {"dam conditions", dam_field(5), "16.4", kRefused},
-      {"dam conditions", dam_field(5), "0", kRefused},
+      {"dam case", dam_field(4), "1.5", 2},
+      {"dam case", dam_field(4), "3.5", kRefused},
+      {"dam conditions", dam_field(5), "16.4", 16},
+      {"dam conditions", dam_field(5), "0.5", kRefused},
       {"dam conditions", dam_field(5), "1E9", kRefused},
       // Trial arc form: INT of the value, then 1..2 and 1..3, silently.
       {"arc display", arc_field(2), "2.9", 2},
@@ -182,11 +193,17 @@ TEST_F(TypedCounts, AreCheckedAsTheIntegersTheProgramKeeps) {
       {"arc strength", arc_field(12), "3.9", 3},
       {"arc strength", arc_field(12), "0.5", kRefused},
       {"arc strength", arc_field(12), "1E9", kRefused},
-      // Groundwater conditions: 2..99 whole points with the form's notice.
-      {"groundwater points", groundwater_points, "2", 2},
-      {"groundwater points", groundwater_points, "99", 99},
-      {"groundwater points", groundwater_points, "1.5", kRefused, points_message},
-      {"groundwater points", groundwater_points, "100", kRefused, points_message},
+      // Fill and cut pages: at least one step, silently.
+      {"fill steps", steps_field(true), "0.5", kRefused},
+      {"fill steps", steps_field(true), "1.6", 2},
+      {"fill steps", steps_field(true), "2.5", 2},
+      {"fill steps", steps_field(true), "1E9", kRefused},
+      {"cut steps", steps_field(false), "0.4", kRefused},
+      {"cut steps", steps_field(false), "3.5", 4},
+      // Groundwater conditions: 2..99 points with the form's notice.
+      {"groundwater points", groundwater_points, "1.5", 2},
+      {"groundwater points", groundwater_points, "99.4", 99},
+      {"groundwater points", groundwater_points, "99.5", kRefused, points_message},
       {"groundwater points", groundwater_points, "1E9", kRefused, points_message},
   };
   for (const auto& r : rows) {
