@@ -28,6 +28,7 @@ constexpr int kSliceSlots = 1001;
 constexpr int kMaxRadii = 100000;     // radii of one centre; the input form allows far fewer
 constexpr int kDrawSegments = 1000;   // ground segments searched when an arc is drawn
 constexpr int kMaxGridLines = 10000;
+constexpr float kSameCrossing = 0.001f;  // m: two ground crossings this close are one
 // Lines the completion appends after the centre lines: the rule, the optimum or the notice,
 // the blank lines, the three points and the notes.
 constexpr int kCompletionLines = 12;
@@ -594,6 +595,8 @@ bool arc_ground_crossings(Circle c, const GroundLine& ground, int max_segments, 
   for (std::size_t k = 0; k + 1 < ground.size() && static_cast<int>(k) < max_segments; ++k) {
     const Crossing x = CIRCLE_CLOSS2(c, ground[k], ground[k + 1]);
     if (x.flag != 1) continue;
+    // A crossing at a vertex is reported by both segments that share it: it counts once.
+    if (found == 1 && std::fabs(x.x - x1) <= kSameCrossing) continue;
     (found == 0 ? x1 : x2) = x.x;
     if (++found == 2) return true;
   }
