@@ -144,7 +144,9 @@ ArcResult Search::slice_arc(Circle c, bool draw) {
   const float x0 = single(double(c.xc) - c.r) > ground.front().x ? single(double(c.xc) - c.r) : ground.front().x;
   // An exit this close to the start is a false exit: the slicing starts afresh.
   const float guard = single(double(x0) + 3);
-  const float right_end = single(double(c.xc) + c.r);
+  // The circle's end, the single just below xc + r when the rounded sum lies outside it.
+  float right_end = single(double(c.xc) + c.r);
+  if (F_LEVELY2(c, right_end) == NoValue) right_end = std::nextafter(right_end, c.xc);
   int n = 0;
   bool inside = false, stop = false;
   const StrataColumn column{1, N_, std::span<float>(top_l_.data(), N_ + 1), std::span<float>(top_r_.data(), N_ + 1),
@@ -153,7 +155,8 @@ ArcResult Search::slice_arc(Circle c, bool draw) {
   float xl = x0;
   for (int pos = 1;; ++pos, xl = single(double(xl) + d)) {
     if (xl > right_end || pos >= kMaxPositions) break;
-    float sxl = xl, sxr = single(double(xl) + d);
+    // The last slice ends at the circle's end.
+    float sxl = xl, sxr = std::min(single(double(xl) + d), right_end);
     for (int s = 1; s <= N_; ++s) line_edges(in_.lines[s], sxl, sxr, top_l_[s], top_r_[s]);
     const float gl = top_l_[N_], gr = top_r_[N_];
     float syl = F_LEVELY2(c, sxl), syr = F_LEVELY2(c, sxr);

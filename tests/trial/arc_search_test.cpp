@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "arc_fixture.h"
 #include "engine/calc_run.h"
+#include "engine/model_file.h"
 #include "engine/work_files.h"
 
 namespace kov::test {
@@ -92,6 +94,60 @@ TEST_F(ArcTest, OptimumArcGivesTheSameFsInThePlainCalculation) {
   CalcReport report;
   ASSERT_TRUE(FS_MAIN_CALC("", 0, report)) << report.error;
   EXPECT_NEAR(report.CaseResults[1].fs, c.fspr[kOptimumSlot], 0.001);
+}
+
+// The shipped sample (one stratum γt 18, C 10, φ 30, groundwater line, SI 9.8).
+SlopeModel shipped_sample() {
+  std::filesystem::copy_file(fixture_path("../data/program/DATA/SAMPLE.SF"), "SAMPLE.SF");
+  SlopeModel m;
+  m.name = "SAMPLE";
+  EXPECT_TRUE(read_model_file("", m, ModelFileTarget::Own).ok);
+  return m;
+}
+
+// Settings whose search slices one circle first: the centre column (xc, 0) lies below the
+// never line, (60, yc) under the upper flat ends the second column, and the never line at
+// yc - r makes r the first radius. PFs 100 keeps every arc as a candidate with its Fs.
+TrialArcSettings one_circle(float xc, float yc, float r) {
+  TrialArcSettings s = homogeneous_settings();
+  s.name = "SAMPLE";
+  s.cx_min = xc, s.cx_max = 60, s.xd = 100;
+  s.cy_min = 0, s.cy_max = yc, s.yd = 100;
+  s.el = yc - r;
+  s.pfs = 100;
+  return s;
+}
+
+// Arcs of the shipped sample whose exit lies in a last slice cut short by the circle's end
+// (xc + r), against an independent double-precision slicing by the written rules with
+// that slice ended at xc + r (a throwaway script). Dropping that slice gave 2.2449 for
+// (22, 15.3, 5.95), 5.1148 for (25, 15, 2.499) and 2.3891 for (22, 15.3, 4.999); the factor
+// is continuous in r. Where the arc rises vertically to its end, one single step in x
+// moves its height by millimetres and the factor by up to 0.004.
+TEST_F(ArcTest, LastSliceEndsAtTheCirclesEnd) {
+  const SlopeModel m = shipped_sample();
+  struct Case {
+    float xc, yc, r;
+    double fs;
+  } cases[] = {
+      {22, 15.3f, 5.95f, 2.17776}, {22, 15.3f, 5.949f, 2.17778}, {25, 15, 2.5f, 3.62128},
+      {25, 15, 2.499f, 3.62285},   {22, 15.3f, 4.999f, 2.32415}, {22, 15.3f, 5.001f, 2.32306},
+      {20, 30, 20, 1.53029},  // the sample's optimum, which ends on the upper flat
+  };
+  std::vector<float> fs;
+  for (const Case& k : cases) {
+    write_inputs(m, one_circle(k.xc, k.yc, k.r));
+    ReportLines header, result;
+    CandidateCircles c;
+    ASSERT_TRUE(search(header, result, c).ok);
+    ASSERT_GE(c.count, 1);
+    EXPECT_EQ(c.xc[1], k.xc);
+    EXPECT_EQ(c.yc[1], k.yc);
+    EXPECT_NEAR(c.r[1], k.r, 1e-5);
+    EXPECT_NEAR(c.fspr[1], k.fs, 0.005) << k.xc << "," << k.yc << " R " << k.r;
+    fs.push_back(c.fspr[1]);
+  }
+  for (std::size_t k = 0; k + 1 < 6; k += 2) EXPECT_NEAR(fs[k], fs[k + 1], 0.005) << cases[k].r;
 }
 
 TEST_F(ArcTest, MaximumRestraintForceModeKeepsTheLargestPr) {
