@@ -240,15 +240,22 @@ void Search::section_view() {
   draw_progress_levels(view_, w, in_.hwl_v, in_.lwl_v);
   draw_progress_grid(view_, w, progress_grid_step(in_.ymin, ymax));
   const TrialArcSettings& s = in_.set;
+  // The centre grid's lines (lower or left end first) cut at the frame of the view.
+  auto grid_line = [&](Pt a, Pt b) {
+    if (b.x < w.xmin || a.x > w.xmax || b.y < w.ymin || a.y > w.ymax) return;
+    a = {std::max(a.x, w.xmin), std::max(a.y, w.ymin)};
+    b = {std::min(b.x, w.xmax), std::min(b.y, w.ymax)};
+    G_LINE(a, b, 0, 6, view_);
+  };
   for (int k = 0; k <= kMaxGridLines; ++k) {
     const float x = single(double(s.cx_min) + k * double(s.xd));
     if (!(x <= s.cx_max)) break;
-    G_LINE({x, s.cy_min}, {x, s.cy_max}, 0, 6, view_);
+    grid_line({x, s.cy_min}, {x, s.cy_max});
   }
   for (int k = 0; k <= kMaxGridLines; ++k) {
     const float y = single(double(s.cy_min) + k * double(s.yd));
     if (!(y <= s.cy_max)) break;
-    G_LINE({s.cx_min, y}, {s.cx_max, y}, 0, 6, view_);
+    grid_line({s.cx_min, y}, {s.cx_max, y});
   }
   for (int st = 1; st <= N_; ++st) {
     const GroundLine& l = in_.lines[st];

@@ -150,6 +150,50 @@ TEST_F(ArcTest, LastSliceEndsAtTheCirclesEnd) {
   for (std::size_t k = 0; k + 1 < 6; k += 2) EXPECT_NEAR(fs[k], fs[k + 1], 0.005) << cases[k].r;
 }
 
+// A window that keeps what was drawn when the program last waited for a key.
+struct DrawingAtWait : HeadlessBackend {
+  std::vector<Primitive> drawn;
+  void pump(Window& w, bool waiting) override {
+    if (waiting) drawn = w.primitives();
+    HeadlessBackend::pump(w, waiting);
+  }
+};
+
+// A centre range beyond the model's window (120 x 60 m, widened to 96.6 m high to fit the
+// box): the centre grid (plot colour 6, solid) is cut at the frame of the section box
+// (plot colour 2) instead of running over the texts around it.
+TEST_F(ArcTest, CentreGridStaysInTheSectionBox) {
+  TrialArcSettings s = homogeneous_settings();
+  s.cx_min = 100, s.cx_max = 150, s.cy_min = 25, s.cy_max = 130;
+  s.xd = s.yd = 10;
+  s.el = 200;  // every centre is skipped: the grid is all there is to see
+  write_inputs(homogeneous_slope(), s);
+  DrawingAtWait backend;
+  Window w(&backend);
+  Window* previous = &win();
+  set_window(&w);
+  backend.set_script({"N"});
+  ReportLines header, result;
+  CandidateCircles c;
+  const bool ok = FS_MAIN_ECALC("", header, result, c).ok;
+  set_window(previous);
+  ASSERT_TRUE(ok);
+  int left = 10000, right = -1, top = 10000, bottom = -1, grid = 0, outside = 0;
+  for (const Primitive& p : backend.drawn) {
+    if (p.kind != Primitive::Kind::Line || p.color != 9) continue;
+    left = std::min({left, p.x1, p.x2}), right = std::max({right, p.x1, p.x2});
+    top = std::min({top, p.y1, p.y2}), bottom = std::max({bottom, p.y1, p.y2});
+  }
+  for (const Primitive& p : backend.drawn) {
+    if (p.kind != Primitive::Kind::Line || p.color != 13 || p.style != 0) continue;
+    ++grid;
+    outside += std::min(p.x1, p.x2) < left || std::max(p.x1, p.x2) > right || std::min(p.y1, p.y2) < top ||
+               std::max(p.y1, p.y2) > bottom;
+  }
+  EXPECT_EQ(grid, 11);  // X 100, 110, 120 (the box's right edge); Y 25 to 95
+  EXPECT_EQ(outside, 0);
+}
+
 TEST_F(ArcTest, MaximumRestraintForceModeKeepsTheLargestPr) {
   write_inputs(homogeneous_slope(), homogeneous_settings("CPx2"));
   ReportLines header, result;
