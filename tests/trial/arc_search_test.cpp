@@ -150,6 +150,23 @@ TEST_F(ArcTest, LastSliceEndsAtTheCirclesEnd) {
   for (std::size_t k = 0; k + 1 < 6; k += 2) EXPECT_NEAR(fs[k], fs[k + 1], 0.005) << cases[k].r;
 }
 
+// The shipped sample with a reservoir at 12 m (above the toe at 10 m) and K = 0.15, on its
+// critical circle: under the reservoir the soil weighs with γw = 8 in T and N, while the
+// seismic forces take the wet weight γt = 18 throughout. The independent slicing gives
+// 1.08389 (the submerged weight in the seismic forces would give 1.11508).
+TEST_F(ArcTest, SeismicForcesUnderTheReservoirTakeTheWetWeight) {
+  SlopeModel m = shipped_sample();
+  m.hwl = m.lwl = "12";
+  m.seismic_coef = "0.15";
+  write_inputs(m, one_circle(20, 30, 20));
+  ReportLines header, result;
+  CandidateCircles c;
+  ASSERT_TRUE(search(header, result, c).ok);
+  ASSERT_GE(c.count, 1);
+  EXPECT_EQ(c.r[1], 20);
+  EXPECT_NEAR(c.fspr[1], 1.08389, 0.0005);
+}
+
 // A window that keeps what was drawn when the program last waited for a key.
 struct DrawingAtWait : HeadlessBackend {
   std::vector<Primitive> drawn;
