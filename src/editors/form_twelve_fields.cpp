@@ -1,4 +1,5 @@
 // INP_SLM7: twelve fields beside the section preview, with the search area of the trial arcs.
+#include <algorithm>
 #include <cstddef>
 
 #include "editors/form_field_loop.h"
@@ -13,21 +14,39 @@ namespace {
 
 constexpr int kMaxGridLines = 500;
 
-// The rectangle of circle centres, its centre grid and the never-line, in plot colour 4.
+// The part of an axis-parallel line inside the preview window, in plot colour 4, line type 0.
+void clipped_line(const PreviewArea& w, float x1, float y1, float x2, float y2) {
+  const float left = std::min(x1, x2), right = std::max(x1, x2), low = std::min(y1, y2), high = std::max(y1, y2);
+  if (right < w.left || left > w.right || high < w.bottom || low > w.top) return;
+  P_LINE(std::max(left, w.left), std::max(low, w.bottom), std::min(right, w.right), std::min(high, w.top), 0, 4);
+}
+
+// The rectangle of circle centres and its centre grid, cut at the preview window, and the
+// never-line, in plot colour 4.
 void draw_search_area(const SectionView& view, const FormFieldSpec& f) {
   auto value = [&](std::size_t i) { return i < f.values.size() ? static_cast<float>(text_value(f.values[i])) : 0.0f; };
   const float a = value(3), b = value(4), c = value(5), e = value(6), dx = value(7), dy = value(8), h = value(9);
-  P_BOX(view.x(a), view.y(c), view.x(b), view.y(e), 0, 4);
-  P_LINE(view.area.left, view.y(h), view.area.right, view.y(h), 1, 4);
+  const PreviewArea& w = view.area;
+  const float xa = view.x(a), xb = view.x(b), yc = view.y(c), ye = view.y(e);
+  auto inside = [&](float x, float y) { return w.left <= x && x <= w.right && w.bottom <= y && y <= w.top; };
+  if (inside(xa, yc) && inside(xb, ye)) {
+    P_BOX(xa, yc, xb, ye, 0, 4);
+  } else {
+    clipped_line(w, xa, yc, xb, yc);
+    clipped_line(w, xb, yc, xb, ye);
+    clipped_line(w, xb, ye, xa, ye);
+    clipped_line(w, xa, ye, xa, yc);
+  }
+  P_LINE(w.left, view.y(h), w.right, view.y(h), 1, 4);
   for (int k = 1; k <= kMaxGridLines; ++k) {
     const float v = a + static_cast<float>(k) * dx;
     if (v >= b) break;
-    P_LINE(view.x(v), view.y(c), view.x(v), view.y(e), 0, 4);
+    clipped_line(w, view.x(v), yc, view.x(v), ye);
   }
   for (int k = 1; k <= kMaxGridLines; ++k) {
     const float v = c + static_cast<float>(k) * dy;
     if (v >= e) break;
-    P_LINE(view.x(a), view.y(v), view.x(b), view.y(v), 0, 4);
+    clipped_line(w, xa, view.y(v), xb, view.y(v));
   }
 }
 

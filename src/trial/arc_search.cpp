@@ -28,6 +28,7 @@ constexpr int kSliceSlots = 1001;
 constexpr int kMaxRadii = 100000;     // radii of one centre; the input form allows far fewer
 constexpr int kDrawSegments = 1000;   // ground segments searched when an arc is drawn
 constexpr int kMaxGridLines = 10000;
+constexpr float kSameCrossing = 0.001f;  // m: two ground crossings this close are one
 // Lines the completion appends after the centre lines: the rule, the optimum or the notice,
 // the blank lines, the three points and the notes.
 constexpr int kCompletionLines = 12;
@@ -143,7 +144,9 @@ ArcResult Search::slice_arc(Circle c, bool draw) {
   const float x0 = single(double(c.xc) - c.r) > ground.front().x ? single(double(c.xc) - c.r) : ground.front().x;
   // An exit this close to the start is a false exit: the slicing starts afresh.
   const float guard = single(double(x0) + 3);
-  const float right_end = single(double(c.xc) + c.r);
+  // The circle's end, the single just below xc + r when the rounded sum lies outside it.
+  float right_end = single(double(c.xc) + c.r);
+  if (F_LEVELY2(c, right_end) == NoValue) right_end = std::nextafter(right_end, c.xc);
   int n = 0;
   bool inside = false, stop = false;
   const StrataColumn column{1, N_, std::span<float>(top_l_.data(), N_ + 1), std::span<float>(top_r_.data(), N_ + 1),
@@ -152,7 +155,8 @@ ArcResult Search::slice_arc(Circle c, bool draw) {
   float xl = x0;
   for (int pos = 1;; ++pos, xl = single(double(xl) + d)) {
     if (xl > right_end || pos >= kMaxPositions) break;
-    float sxl = xl, sxr = single(double(xl) + d);
+    // The last slice ends at the circle's end.
+    float sxl = xl, sxr = std::min(single(double(xl) + d), right_end);
     for (int s = 1; s <= N_; ++s) line_edges(in_.lines[s], sxl, sxr, top_l_[s], top_r_[s]);
     const float gl = top_l_[N_], gr = top_r_[N_];
     float syl = F_LEVELY2(c, sxl), syr = F_LEVELY2(c, sxr);
@@ -236,15 +240,22 @@ void Search::section_view() {
   draw_progress_levels(view_, w, in_.hwl_v, in_.lwl_v);
   draw_progress_grid(view_, w, progress_grid_step(in_.ymin, ymax));
   const TrialArcSettings& s = in_.set;
+  // The centre grid's lines (lower or left end first) cut at the frame of the view.
+  auto grid_line = [&](Pt a, Pt b) {
+    if (b.x < w.xmin || a.x > w.xmax || b.y < w.ymin || a.y > w.ymax) return;
+    a = {std::max(a.x, w.xmin), std::max(a.y, w.ymin)};
+    b = {std::min(b.x, w.xmax), std::min(b.y, w.ymax)};
+    G_LINE(a, b, 0, 6, view_);
+  };
   for (int k = 0; k <= kMaxGridLines; ++k) {
     const float x = single(double(s.cx_min) + k * double(s.xd));
     if (!(x <= s.cx_max)) break;
-    G_LINE({x, s.cy_min}, {x, s.cy_max}, 0, 6, view_);
+    grid_line({x, s.cy_min}, {x, s.cy_max});
   }
   for (int k = 0; k <= kMaxGridLines; ++k) {
     const float y = single(double(s.cy_min) + k * double(s.yd));
     if (!(y <= s.cy_max)) break;
-    G_LINE({s.cx_min, y}, {s.cx_max, y}, 0, 6, view_);
+    grid_line({s.cx_min, y}, {s.cx_max, y});
   }
   for (int st = 1; st <= N_; ++st) {
     const GroundLine& l = in_.lines[st];
@@ -594,6 +605,8 @@ bool arc_ground_crossings(Circle c, const GroundLine& ground, int max_segments, 
   for (std::size_t k = 0; k + 1 < ground.size() && static_cast<int>(k) < max_segments; ++k) {
     const Crossing x = CIRCLE_CLOSS2(c, ground[k], ground[k + 1]);
     if (x.flag != 1) continue;
+    // A crossing at a vertex is reported by both segments that share it: it counts once.
+    if (found == 1 && std::fabs(x.x - x1) <= kSameCrossing) continue;
     (found == 0 ? x1 : x2) = x.x;
     if (++found == 2) return true;
   }

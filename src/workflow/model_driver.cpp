@@ -89,9 +89,13 @@ SaveOutcome save_model(const ModelVisit& v) {
 void edit_save_calculate(ModelVisit& v) {
   UnitScope units;
   for (;;) {
-    if (run_input_pages(v.folder, v.model, v.pages) == PageOutcome::Abandoned) return;
-    const SaveOutcome saved = save_model(v);
-    if (saved == SaveOutcome::Dropped) return;
+    // A discarded model leaves its question behind: the menu comes back on a cleared screen.
+    const bool abandoned = run_input_pages(v.folder, v.model, v.pages) == PageOutcome::Abandoned;
+    const SaveOutcome saved = abandoned ? SaveOutcome::Dropped : save_model(v);
+    if (saved == SaveOutcome::Dropped) {
+      win().cls();
+      return;
+    }
     if (saved == SaveOutcome::Saved) break;
   }
   WorkFilesResult w = write_calc_work_files(v.folder, v.model);

@@ -148,7 +148,8 @@ TEST_F(PreviewForms, TheTwelveFieldFormDrawsTheSearchArea) {
 TEST_F(PreviewForms, CentreGridLinesAreBoundedAndEmptyValuesReadZero) {
   for (int i = 0; i < 12; ++i) line("項目", "####.#", "");
   f.values[3] = "20", f.values[4] = "60", f.values[5] = "70", f.values[6] = "90", f.values[8] = "5";
-  // A spacing of 0 draws 500 lines on the left edge; a negative one 500 lines beyond it.
+  // A spacing of 0 draws 500 lines on the left edge; a negative one goes beyond it, where
+  // only the lines at 10 and 0 m (16 and 0 mm) lie within the frame.
   f.values[7] = "0";
   slm7({"ESC"});
   EXPECT_EQ(count_line(drawn(), 120, 217, 120, 137, 5), 501);
@@ -156,14 +157,34 @@ TEST_F(PreviewForms, CentreGridLinesAreBoundedAndEmptyValuesReadZero) {
   slm7({"ESC"});
   int beyond = 0;
   for (const auto& q : lines_in(drawn(), 5)) beyond += q.x1 == q.x2 && q.x1 < 120;
-  EXPECT_EQ(beyond, 500);
-  // Empty values: the range shrinks to (0, 0) m and the never-line lies at 0 m, below the frame.
+  EXPECT_EQ(beyond, 2);
+  EXPECT_EQ(count_line(drawn(), 40, 217, 40, 137, 5), 1);
+  // Empty values: the range shrinks to (0, 0) m below the frame and is not drawn; the
+  // never-line lies at 0 m, below the frame, across the window.
   f = FormFieldSpec();
   line("項目", "####.#", "");
   line("項目", "####.#", "");
   slm7({"ESC"});  // two fields: values 3 to 9 are missing and read as 0
   EXPECT_EQ(count_line(drawn(), 40, 497, 440, 497, 5), 1);
-  EXPECT_EQ(count_line(drawn(), 40, 497, 40, 497, 5), 4);
+  EXPECT_EQ(lines_in(drawn(), 5).size(), 1u);
+}
+
+// A centre range beyond the data window (x 80 to 120 m, y 70 to 120 m) is cut at the frame
+// (0..160 by 85..185 mm, pixels 40..440 by 297..47): the box's left side at 128 mm and its
+// bottom at 117 mm, the inner lines at 90 and 100 m (144, 160 mm; 110 m lies beyond) and at
+// 80 to 110 m (133, 149, 165, 181 mm), each cut at the frame's top or right side.
+TEST_F(PreviewForms, TheSearchAreaIsCutAtTheFrame) {
+  const char* values[] = {"1", "1", "80", "120", "70", "120", "10", "10", "60", "1", "1.2", "1"};
+  for (int i = 0; i < 12; ++i) line("項目", "####.#", values[i]);
+  slm7({"ESC"});
+  const auto p = drawn();
+  EXPECT_EQ(count_line(p, 360, 217, 360, 47, 5), 1);
+  EXPECT_EQ(count_line(p, 360, 217, 440, 217, 5), 1);
+  for (int x : {400, 440}) EXPECT_EQ(count_line(p, x, 217, x, 47, 5), 1) << x;
+  for (int y : {177, 137, 97, 57}) EXPECT_EQ(count_line(p, 360, y, 440, y, 5), 1) << y;
+  EXPECT_EQ(count_line(p, 40, 257, 440, 257, 5), 1);  // the never-line
+  EXPECT_EQ(lines_in(p, 5).size(), 9u);
+  EXPECT_EQ(lines_within(p, 5, 40, 47, 440, 297), 9);
 }
 
 TEST_F(PreviewForms, TheLargeLayoutMovesTitleAndLabels) {

@@ -244,6 +244,33 @@ TEST_F(CaseReference, ModifiedJanbuAndMorgensternPrice) {
   }
 }
 
+// A planar slide from (26, 14) on the slope to (50, 20) on the upper flat: the mass is the
+// triangle (26, 14), (35, 20), (50, 20) of 45 m², W = 810, θ = atan(1/4), ΣL = √612,
+// ΣT = W·sinθ = 196.4539, ΣN = W·cosθ = 785.8154. With P = 50 and Q = 20 (P - Q = 30) the
+// target 1.2 needs C = (1.2·ΣT - tan 10°·ΣN - 30) / ΣL = 2.715759 with φ 10°, or
+// φ = atan((1.2·ΣT - 5·ΣL - 30) / ΣN) = 5.960977° with C 5.
+TEST_F(CaseReference, BackCalculationCountsTheRestraintAndExternalForces) {
+  const struct {
+    const char* basis;
+    float given;
+    double found;
+  } rows[] = {{"F", 10, 2.715759}, {"C", 5, 5.960977}};
+  for (const auto& r : rows) {
+    CalcModel m = model({});
+    CalcCase c;
+    c.segments = {test::straight({26, 14}, {50, 20})};
+    c.loads = {50, 20, 0, 0};
+    c.target = {1.2f, r.basis, r.given};
+    CaseOutcome o = calc_case(m, c);
+    ASSERT_EQ(o.status, CaseStatus::Ok) << r.basis;
+    ASSERT_EQ(o.back_status, kBackCalcFound) << r.basis;
+    EXPECT_NEAR(o.sums.T, 196.4539, 0.01);
+    EXPECT_NEAR(o.sums.N, 785.8154, 0.01);
+    EXPECT_NEAR(o.sums.L, 24.738634, 0.001);
+    EXPECT_NEAR(o.back_value, r.found, 0.001) << r.basis;
+  }
+}
+
 // A back-calculated strength put back into the case gives the target Fs.
 TEST_F(CaseReference, BackCalculatedStrengthReproducesTheTarget) {
   for (const char* method : {"F", "D", "Y", "M"}) {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/back_calculation.h"
+#include "engine/morgenstern_price.h"
 #include "engine/rounding.h"
+#include "platform/program_state.h"
 
 namespace kov {
 namespace {
@@ -178,6 +180,28 @@ TEST(MorgensternPrice, IntersliceFunction) {
   interslice_function(3, g3, f3);
   EXPECT_FLOAT_EQ(f3[1], 0);
   EXPECT_FLOAT_EQ(f3[2], 0);
+}
+
+// One stratum (γt 18, γw 8) with its top at 12 over a base from (0, 5) to (2, 6): b = 2,
+// cos α = 2/√5, base centre 5.5. Worked by hand from the written slice rules.
+TEST(MorgensternPrice, SliceLoadsAndPoreRatioAroundTheLowWaterLevel) {
+  GravityFactor = 9.8f;
+  std::vector<float> tl{0, 12}, tr{0, 12}, gt{0, 18}, gw{0, 8};
+  const StrataColumn column{1, 1, tl, tr, gt, gw, {}};
+  const double cosa = 2 / std::sqrt(5.0);
+  // LWL 9 between the base and the top: below it γw, above it γt. qL = 4·8 + 3·18 = 86,
+  // qR = 3·8 + 3·18 = 78; with water at 11 over a base below the LWL, r = 9.8·(11 - 9)·cos α / 82.
+  MorgenSliceData d = F_COLUMM(0, column, {0, 2, 5, 6, 11, 11}, 11, 9);
+  EXPECT_FLOAT_EQ(d.q, 86);
+  EXPECT_FLOAT_EQ(d.p, -4);
+  EXPECT_NEAR(d.r, 9.8 * 2 * cosa / 82, 1e-6);
+  EXPECT_NEAR(d.A, -0.5, 1e-4);
+  // LWL 4 under the base: all γt (126 and 108), r = 9.8·(11 - 5.5)·cos α / 117.
+  d = F_COLUMM(0, column, {0, 2, 5, 6, 11, 11}, 11, 4);
+  EXPECT_FLOAT_EQ(d.q, 126);
+  EXPECT_FLOAT_EQ(d.p, -9);
+  EXPECT_NEAR(d.r, 9.8 * 5.5 * cosa / 117, 1e-6);
+  reset_program_state();
 }
 
 TEST(MorgensternPrice, FailedCallsKeepTheRebuiltFunction) {

@@ -143,6 +143,18 @@ TEST_F(SliceColumns, ResidualRatioOfEveryDrawdownBranch) {
   }
 }
 
+TEST_F(SliceColumns, PoreForcesOfASlopedBaseBelowTheLowWaterLevel) {
+  // Base from (0, 5) to (2, 6): b = 2, L = √5. Reservoir at 9 (μ 1), groundwater at 11: the
+  // head counts from the LWL, u·b = 2·2·9.8 = 39.2 and u·L = √5·2·9.8 = 43.826932.
+  OneStratum s(12);
+  float mu = 0;
+  int base = 0;
+  ColumResult r = F_COLUM(0, s.column(), {0, 2, 5, 6, 11, 11}, {9, 9}, mu, 0, base);
+  EXPECT_FLOAT_EQ(r.hm, 11);
+  EXPECT_NEAR(r.ub, 39.2, 1e-4);
+  EXPECT_NEAR(r.uL, 43.826932, 1e-4);
+}
+
 TEST_F(SliceColumns, NoDrawdown) {
   OneStratum s(16);
   float mu = 0.3f;

@@ -2,8 +2,12 @@
 // text, the data sheet and the result sheet of one model against hand-made golden files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <limits>
+#include <sstream>
 
 #include "arc_fixture.h"
 #include "platform/cp932.h"
@@ -164,6 +168,51 @@ TEST_F(ArcDriverTest, LightUnitWeightsRunInTonneForce) {
   EXPECT_NE(report.find("R(tf/m)"), std::string::npos);
   EXPECT_EQ(SiFlag, "Y");
   EXPECT_EQ(ForceUnit, "kN");
+}
+
+// The line records of the display list: x1, y1, x2, y2 in paper millimetres.
+std::vector<std::array<float, 4>> display_lines(const std::string& list) {
+  std::vector<std::string> rows;
+  std::istringstream in(list);
+  for (std::string l; std::getline(in, l);) rows.push_back(l.substr(0, l.find('\r')));
+  std::vector<std::array<float, 4>> out;
+  for (std::size_t i = 1; i + 1 < rows.size(); i += 5) {
+    if (rows[i] != "\"L\"") continue;
+    std::array<float, 4> v{};
+    std::istringstream f(rows[i + 1]);
+    char comma;
+    f >> v[0] >> comma >> v[1] >> comma >> v[2] >> comma >> v[3];
+    out.push_back(v);
+  }
+  return out;
+}
+
+// The shipped sample's critical circle (20, 30, R 20) touches the ground at the toe vertex
+// (20, 10) and leaves it on the upper flat at 20 + √300 = 37.3205. With the window 70 x 40
+// the sheet's scale is min(0.95 × 175 / 70, 170 / 40) = 2.375, so the circle maps to the
+// centre (-5 + 20 s, 30 + 30 s) = (42.5, 101.25) with the radius 47.5 mm.
+TEST_F(ArcDriverTest, SheetOfTheShippedSampleDrawsTheCriticalArc) {
+  fs::copy_file(fixture_path("../data/program/DATA/SAMPLE.SF"), "SAMPLE.SF");
+  hw.backend().add_script({"RET", "ESC", "N", "DOWN", "RIGHT", "ESC"});
+  FS_ECALC("");
+  const float cx = 42.5f, cy = 101.25f, radius = 47.5f;
+  const float toe = 42.5f, exit = -5 + 37.3205f * 2.375f;
+  float left = 1000, right = -1000;
+  int chords = 0;
+  bool exit_radius = false;  // the toe's radius lies on a line of the centre grid
+  for (const auto& l : display_lines(read_bytes("GRAPH.$$$"))) {
+    const float r1 = std::hypot(l[0] - cx, l[1] - cy), r2 = std::hypot(l[2] - cx, l[3] - cy);
+    if (std::fabs(r1 - radius) < 0.02f && std::fabs(r2 - radius) < 0.02f) {
+      ++chords;
+      left = std::min({left, l[0], l[2]});
+      right = std::max({right, l[0], l[2]});
+    }
+    if (r1 < 0.01f && std::fabs(r2 - radius) < 0.02f && std::fabs(l[2] - exit) < 0.02f) exit_radius = true;
+  }
+  EXPECT_EQ(chords, 18);  // from x 20 in 1 m steps to 37.32
+  EXPECT_NEAR(left, toe, 0.02);
+  EXPECT_NEAR(right, exit, 0.02);
+  EXPECT_TRUE(exit_radius);
 }
 
 // Without an optimum or any candidate the sheet draws neither, and the envelope file holds

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "arc_fixture.h"
 #include "engine/calc_run.h"
+#include "engine/model_file.h"
 #include "engine/work_files.h"
 
 namespace kov::test {
@@ -92,6 +94,121 @@ TEST_F(ArcTest, OptimumArcGivesTheSameFsInThePlainCalculation) {
   CalcReport report;
   ASSERT_TRUE(FS_MAIN_CALC("", 0, report)) << report.error;
   EXPECT_NEAR(report.CaseResults[1].fs, c.fspr[kOptimumSlot], 0.001);
+}
+
+// The shipped sample (one stratum γt 18, C 10, φ 30, groundwater line, SI 9.8).
+SlopeModel shipped_sample() {
+  std::filesystem::copy_file(fixture_path("../data/program/DATA/SAMPLE.SF"), "SAMPLE.SF");
+  SlopeModel m;
+  m.name = "SAMPLE";
+  EXPECT_TRUE(read_model_file("", m, ModelFileTarget::Own).ok);
+  return m;
+}
+
+// Settings whose search slices one circle first: the centre column (xc, 0) lies below the
+// never line, (60, yc) under the upper flat ends the second column, and the never line at
+// yc - r makes r the first radius. PFs 100 keeps every arc as a candidate with its Fs.
+TrialArcSettings one_circle(float xc, float yc, float r) {
+  TrialArcSettings s = homogeneous_settings();
+  s.name = "SAMPLE";
+  s.cx_min = xc, s.cx_max = 60, s.xd = 100;
+  s.cy_min = 0, s.cy_max = yc, s.yd = 100;
+  s.el = yc - r;
+  s.pfs = 100;
+  return s;
+}
+
+// Arcs of the shipped sample whose exit lies in a last slice cut short by the circle's end
+// (xc + r), against an independent double-precision slicing by the written rules with
+// that slice ended at xc + r (a throwaway script). Dropping that slice gave 2.2449 for
+// (22, 15.3, 5.95), 5.1148 for (25, 15, 2.499) and 2.3891 for (22, 15.3, 4.999); the factor
+// is continuous in r. Where the arc rises vertically to its end, one single step in x
+// moves its height by millimetres and the factor by up to 0.004.
+TEST_F(ArcTest, LastSliceEndsAtTheCirclesEnd) {
+  const SlopeModel m = shipped_sample();
+  struct Case {
+    float xc, yc, r;
+    double fs;
+  } cases[] = {
+      {22, 15.3f, 5.95f, 2.17776}, {22, 15.3f, 5.949f, 2.17778}, {25, 15, 2.5f, 3.62128},
+      {25, 15, 2.499f, 3.62285},   {22, 15.3f, 4.999f, 2.32415}, {22, 15.3f, 5.001f, 2.32306},
+      {20, 30, 20, 1.53029},  // the sample's optimum, which ends on the upper flat
+  };
+  std::vector<float> fs;
+  for (const Case& k : cases) {
+    write_inputs(m, one_circle(k.xc, k.yc, k.r));
+    ReportLines header, result;
+    CandidateCircles c;
+    ASSERT_TRUE(search(header, result, c).ok);
+    ASSERT_GE(c.count, 1);
+    EXPECT_EQ(c.xc[1], k.xc);
+    EXPECT_EQ(c.yc[1], k.yc);
+    EXPECT_NEAR(c.r[1], k.r, 1e-5);
+    EXPECT_NEAR(c.fspr[1], k.fs, 0.005) << k.xc << "," << k.yc << " R " << k.r;
+    fs.push_back(c.fspr[1]);
+  }
+  for (std::size_t k = 0; k + 1 < 6; k += 2) EXPECT_NEAR(fs[k], fs[k + 1], 0.005) << cases[k].r;
+}
+
+// The shipped sample with a reservoir at 12 m (above the toe at 10 m) and K = 0.15, on its
+// critical circle: under the reservoir the soil weighs with γw = 8 in T and N, while the
+// seismic forces take the wet weight γt = 18 throughout. The independent slicing gives
+// 1.08389 (the submerged weight in the seismic forces would give 1.11508).
+TEST_F(ArcTest, SeismicForcesUnderTheReservoirTakeTheWetWeight) {
+  SlopeModel m = shipped_sample();
+  m.hwl = m.lwl = "12";
+  m.seismic_coef = "0.15";
+  write_inputs(m, one_circle(20, 30, 20));
+  ReportLines header, result;
+  CandidateCircles c;
+  ASSERT_TRUE(search(header, result, c).ok);
+  ASSERT_GE(c.count, 1);
+  EXPECT_EQ(c.r[1], 20);
+  EXPECT_NEAR(c.fspr[1], 1.08389, 0.0005);
+}
+
+// A window that keeps what was drawn when the program last waited for a key.
+struct DrawingAtWait : HeadlessBackend {
+  std::vector<Primitive> drawn;
+  void pump(Window& w, bool waiting) override {
+    if (waiting) drawn = w.primitives();
+    HeadlessBackend::pump(w, waiting);
+  }
+};
+
+// A centre range beyond the model's window (120 x 60 m, widened to 96.6 m high to fit the
+// box): the centre grid (plot colour 6, solid) is cut at the frame of the section box
+// (plot colour 2) instead of running over the texts around it.
+TEST_F(ArcTest, CentreGridStaysInTheSectionBox) {
+  TrialArcSettings s = homogeneous_settings();
+  s.cx_min = 100, s.cx_max = 150, s.cy_min = 25, s.cy_max = 130;
+  s.xd = s.yd = 10;
+  s.el = 200;  // every centre is skipped: the grid is all there is to see
+  write_inputs(homogeneous_slope(), s);
+  DrawingAtWait backend;
+  Window w(&backend);
+  Window* previous = &win();
+  set_window(&w);
+  backend.set_script({"N"});
+  ReportLines header, result;
+  CandidateCircles c;
+  const bool ok = FS_MAIN_ECALC("", header, result, c).ok;
+  set_window(previous);
+  ASSERT_TRUE(ok);
+  int left = 10000, right = -1, top = 10000, bottom = -1, grid = 0, outside = 0;
+  for (const Primitive& p : backend.drawn) {
+    if (p.kind != Primitive::Kind::Line || p.color != 9) continue;
+    left = std::min({left, p.x1, p.x2}), right = std::max({right, p.x1, p.x2});
+    top = std::min({top, p.y1, p.y2}), bottom = std::max({bottom, p.y1, p.y2});
+  }
+  for (const Primitive& p : backend.drawn) {
+    if (p.kind != Primitive::Kind::Line || p.color != 13 || p.style != 0) continue;
+    ++grid;
+    outside += std::min(p.x1, p.x2) < left || std::max(p.x1, p.x2) > right || std::min(p.y1, p.y2) < top ||
+               std::max(p.y1, p.y2) > bottom;
+  }
+  EXPECT_EQ(grid, 11);  // X 100, 110, 120 (the box's right edge); Y 25 to 95
+  EXPECT_EQ(outside, 0);
 }
 
 TEST_F(ArcTest, MaximumRestraintForceModeKeepsTheLargestPr) {

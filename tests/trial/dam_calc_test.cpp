@@ -116,6 +116,31 @@ TEST_F(DamCalc, EachConditionMatchesThePlainCalculation) {
   }
 }
 
+// The fixture's soil split into two strata at a flat top of 9 m: the layer number chooses
+// the residual surface of the drawdown (condition 3), the ground (0) or that top (1), and
+// the residual reference the lower reference (1: the slip surface where the groundwater
+// lies below the base). Independent double-precision slicing of the nine boundaries by the
+// written rules: 1.78750, 1.70547 and 1.50555 with layer 0 and reference 1; 1.81083 for the
+// drawdown with layer 1 and reference 0. The sheet's Fs is cut from truncated sums.
+TEST_F(DamCalc, LayerNumberChoosesTheResidualSurface) {
+  SlopeModel m = test::dam_model();
+  m.layers = m.strata = 2;
+  m.stratum[2] = m.stratum[1];
+  m.stratum[1].top.assign({{0, 9}, {60, 9}});
+  const struct {
+    int layer, reference;
+    double fs[3];
+  } rows[] = {{0, 1, {1.78750, 1.70547, 1.50555}}, {1, 0, {1.78750, 1.70547, 1.81083}}};
+  for (const auto& row : rows) {
+    DamSettings s = test::dam_settings();
+    s.layer = row.layer;
+    s.residual_ref = row.reference;
+    DamRun r;
+    ASSERT_TRUE(run(m, s, r)) << r.error;
+    for (int c = 1; c <= 3; ++c) EXPECT_NEAR(r.results[c].fs, row.fs[c - 1], 0.0003) << row.layer << " " << c;
+  }
+}
+
 TEST_F(DamCalc, OneConditionWidensTheChartRanges) {
   const ChartRange flat = chart_range(1.5f, 1.5f, 0.3f, 0.2f, 0.1f);
   EXPECT_GT(flat.width, 0);

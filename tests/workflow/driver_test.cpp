@@ -88,6 +88,19 @@ TEST_F(Driver, AbandonedPagesWriteNothingAndTheProgramsUnitsComeBack) {
   EXPECT_TRUE(left.empty());  // no model, no backup, and the menu cleared the preview files
 }
 
+// After the discard question the model menu stands on a cleared screen, as when it opens.
+TEST_F(Driver, AbandonedPagesLeaveTheMenuAlone) {
+  write_bytes("W/SLOPE1.SF", golden("workflow/road_SLOPE1.SF"));
+  std::string menu;
+  ASSERT_FALSE(run_script({}, [] { FS_INPUT1("W\\"); }, menu));
+  for (const std::vector<std::string>& keys :
+       {std::vector<std::string>{"2", "RET", "F2", "Y"}, {"3", "F2", "Y"}, {"2", "RET", "ESC", "F2", "Y"}}) {
+    std::string screen;
+    ASSERT_FALSE(run_script(keys, [] { FS_INPUT1("W\\"); }, screen));
+    EXPECT_EQ(screen, menu) << cp932_to_utf8_lossy(screen);
+  }
+}
+
 TEST_F(Driver, TheMenuCycleKeepsWhatTheVisitCarriesOver) {
   SlopeModel m;
   m.name = "A";
@@ -200,6 +213,14 @@ TEST_F(FailedSave, GoesBackToThePagesOrDropsTheModelOnlyWhenConfirmed) {
   EXPECT_EQ(read_bytes("W/SLOPE1.SF"), "old model\r\n");
   EXPECT_EQ(read_bytes("W/BACKUP.FDT"), "old backup\r\n");
   EXPECT_FALSE(fs::exists("W/FSBAK.$$1"));
+}
+
+TEST_F(FailedSave, DroppingTheModelLeavesTheMenuAlone) {
+  EXPECT_FALSE(visit({}));
+  const std::string menu = screen;
+  simulate_full_disk(1000, "SLOPE1.SF");
+  EXPECT_FALSE(visit(typed_model({"3", "Y"})));
+  EXPECT_EQ(screen, menu) << cp932_to_utf8_lossy(screen);
 }
 
 }  // namespace
