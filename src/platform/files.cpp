@@ -257,17 +257,24 @@ bool write_fails_outright(const fs::path& p) {
   return true;
 }
 
+// How many of `n` bytes the seam's budget lets onto the disk.
+std::size_t bytes_the_disk_takes(std::size_t n) {
+  long long& budget = full_disk_seam().budget;
+  if (budget < 0) return n;
+  const std::size_t take = std::min(n, static_cast<std::size_t>(budget));
+  budget -= static_cast<long long>(take);
+  return take;
+}
+
 // Writes the bytes; false with errno set when they did not all go.
 bool put_bytes(std::FILE* fp, std::string_view bytes) {
-  long long& budget = full_disk_seam().budget;
-  if (budget >= 0 && static_cast<long long>(bytes.size()) > budget) {
-    std::fwrite(bytes.data(), 1, static_cast<std::size_t>(budget), fp);
-    budget = 0;
+  const std::size_t take = bytes_the_disk_takes(bytes.size());
+  if (std::fwrite(bytes.data(), 1, take, fp) != take) return false;
+  if (take < bytes.size()) {
     errno = ENOSPC;
     return false;
   }
-  if (budget >= 0) budget -= static_cast<long long>(bytes.size());
-  return std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
+  return true;
 }
 
 void write_bytes(Channel& c, std::string_view bytes) {
@@ -314,6 +321,13 @@ bool temp_open_here(const fs::path& p) {
   return false;
 }
 
+// True when the open file is still the one the path names.
+bool still_named(int fd, const fs::path& p) {
+  struct stat held{}, named{};
+  return ::fstat(fd, &held) == 0 && ::lstat(p.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
+}
+
 void sweep_stale_temps(const fs::path& folder) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -321,9 +335,8 @@ void sweep_stale_temps(const fs::path& folder) {
     if (!own_temp_name(p.filename().string()) || temp_open_here(p)) continue;
     int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
-    struct stat held{}, named{};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
-        ::lstat(p.c_str(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+    struct stat held{};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && still_named(fd, p))
       ::unlink(p.c_str());
     ::close(fd);
   }
@@ -843,6 +856,45 @@ void remove_folder(const std::string& path) {
     int e = errno;
     fail(e == ENOTEMPTY || e == EEXIST ? Failed : errno_error(e), "cannot remove the folder");
   }
+}
+
+void append_whole(const std::string& path, std::string_view bytes) {
+  const fs::path p = host_path(path);
+  if (open_here(p, false)) fail(InUse, "file open here");
+  bool made = false;
+  int fd = ::open(p.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(p.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    made = fd >= 0;
+  }
+  if (fd < 0) fail(errno_error(errno), "cannot open the file");
+  struct stat before{};
+  if (::fstat(fd, &before) != 0) {
+    const int e = errno;
+    ::close(fd);
+    fail(errno_error(e), "cannot open the file");
+  }
+  // Undoes the append: a file made here goes, an old one is cut back to its length. The
+  // error told stays the one that failed the append.
+  const auto undo = [&] {
+    if (made) return still_named(fd, p) && ::unlink(p.c_str()) == 0;
+    return ::ftruncate(fd, before.st_size) == 0;
+  };
+  int e = 0;
+  if (write_fails_outright(p)) {
+    e = ENOSPC;
+  } else {
+    const std::size_t take = bytes_the_disk_takes(bytes.size());
+    const ssize_t n = take > 0 ? ::write(fd, bytes.data(), take) : 0;
+    if (n < 0) e = errno;
+    else if (static_cast<std::size_t>(n) < bytes.size()) e = ENOSPC;  // no room for the rest
+  }
+  if (e != 0) static_cast<void>(undo());
+  if (::close(fd) != 0 && e == 0) {
+    e = errno;  // a write refused late (a network disk)
+    static_cast<void>(made ? ::unlink(p.c_str()) == 0 : ::truncate(p.c_str(), before.st_size) == 0);
+  }
+  if (e != 0) fail(write_error(e), "append failed");
 }
 
 void copy_file(const std::string& source, const std::string& target, bool refuse_existing) {

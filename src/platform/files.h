@@ -124,6 +124,10 @@ bool file_name_accepted(std::string_view name);
 void delete_file(const std::string& path);   // 63 missing, 52 open here
 void make_folder(const std::string& path);   // 64 present
 void remove_folder(const std::string& path); // 27 not empty, 63 missing
+// Appends the bytes to the file (created when missing) with one write. A write that fails
+// or goes short is undone (the file cut back to its old length, or removed when this call
+// made it), so the file holds its old bytes or all the new ones.
+void append_whole(const std::string& path, std::string_view bytes);
 // Copies a file byte for byte, replacing the target; refuse_existing: 64 when present.
 void copy_file(const std::string& source, const std::string& target, bool refuse_existing = false);
 // The current folder as an absolute path with "\" separators, no final "\" except the root.

@@ -451,6 +451,31 @@ TEST_F(Files, AWriteRefusedOnlyWhenTheStreamIsFlushedKeepsTheOldFile) {
   EXPECT_TRUE(temp_files().empty());
 }
 
+// An append goes onto the file itself in one write; one the system cuts short (here a file
+// size limit) is undone, so the file holds its old bytes or all the new ones.
+TEST_F(Files, AnAppendIsWholeOrUndone) {
+  write_bytes("LOG.CSV", std::string(990, 'o'));
+  fs::create_hard_link("LOG.CSV", "SAME.CSV");
+  append_whole("log.csv", "row\r\n");
+  EXPECT_EQ(read_bytes("SAME.CSV"), std::string(990, 'o') + "row\r\n");
+  append_whole("NEW.CSV", "first\r\n");
+  EXPECT_EQ(read_bytes("NEW.CSV"), "first\r\n");
+
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit {1000, 1000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::_exit(error_number([] { append_whole("LOG.CSV", "a row too long for the limit\r\n"); }));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), file_error::DiskFull);
+  EXPECT_EQ(read_bytes("LOG.CSV"), std::string(990, 'o') + "row\r\n");
+  EXPECT_TRUE(temp_files().empty());
+}
+
 TEST_F(Files, AReadOnlyFileIsRefusedByRenameAsByADirectWrite) {
   write_bytes("RO.TXT", "kept\r\n");
   write_bytes("S.TXT", "new\r\n");
