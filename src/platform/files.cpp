@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 
 #include "platform/cp932.h"
@@ -293,13 +294,21 @@ void write_bytes(Channel& c, std::string_view bytes) {
 
 // ---- Temporary files of replace-by-rename ----
 //
-// The temporary of folder\NAME is folder\.NAME.kovtmp-XXXXXX (six letters or digits from
-// mkstemp). The program that writes it holds a lock on it until it is renamed or dropped;
-// the lock ends with that program, so a temporary that can be locked was left by a save
-// that never ended (a kill, a power cut) and is cleared when the folder is next written.
+// The temporary of folder\NAME is folder\.NAME.kovtmp-XXXXXX (six random letters or
+// digits). The program that writes it holds a lock on it until it is renamed or dropped;
+// the lock ends with that program, so a temporary that can be locked and is older than
+// the grace period was left by a save that never ended (a kill, a power cut) and is cleared
+// when the folder is next written. The grace period covers the moment between making a
+// temporary and locking it.
 
 constexpr std::string_view kTempMark = ".kovtmp-";
 constexpr std::size_t kTempRandom = 6;
+constexpr time_t kTempGraceSeconds = 10 * 60;
+
+std::function<void(const fs::path&)>& new_temporary_hook() {
+  static std::function<void(const fs::path&)> f;
+  return f;
+}
 
 bool letter_or_digit(char ch) {
   return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
@@ -336,33 +345,75 @@ void sweep_stale_temps(const fs::path& folder) {
     int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat held{};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && still_named(fd, p))
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+        std::time(nullptr) - held.st_mtime > kTempGraceSeconds && still_named(fd, p))
       ::unlink(p.c_str());
     ::close(fd);
   }
 }
 
+// The file a path names through any symbolic links; a save replaces it and keeps the links.
+fs::path linked_file(fs::path p) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+    const fs::path to = fs::read_symlink(p, ec);
+    if (ec) fail(errno_error(ec.value()), "cannot read the link");
+    p = to.is_absolute() ? to : folder_of(p) / to;
+  }
+  fail(Failed, "too many links");
+}
+
+std::string random_letters(std::size_t n) {
+  static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::string s;
+  for (std::size_t i = 0; i < n; ++i) s += kLetters[random() % kLetters.size()];
+  return s;
+}
+
 struct TempFile {
   std::FILE* fp = nullptr;
   fs::path path;
+  fs::path target;  // the file the rename replaces, links followed
 };
+
+// Makes and locks a new temporary beside the file. A temporary whose lock another program
+// took first (its sweep) is dropped and another name is tried.
+int locked_temp(const fs::path& file, fs::path& made) {
+  const fs::path folder = folder_of(file);
+  const std::string stem = "." + file.filename().string() + std::string(kTempMark);
+  for (int tries = 0; tries < 100; ++tries) {
+    const fs::path p = folder / (stem + random_letters(kTempRandom));
+    // Created as a direct write creates a file: 0666 less the umask.
+    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) fail(errno_error(errno), "cannot create the file");
+    if (new_temporary_hook()) new_temporary_hook()(p);
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const int e = errno;
+    if (locked && still_named(fd, p)) {
+      made = p;
+      return fd;
+    }
+    // Another program holds it or has removed it already.
+    if (still_named(fd, p)) ::unlink(p.c_str());
+    ::close(fd);
+    if (!locked && e != EWOULDBLOCK) fail(errno_error(e), "cannot lock the temporary file");
+  }
+  fail(Failed, "no temporary file");
+}
 
 // Creates and locks the temporary beside the target, with the target's permissions.
 TempFile make_temp(const fs::path& target, bool present) {
   // A rename would pass over a file made read-only; it is refused as a direct write is.
   if (present && ::access(target.c_str(), W_OK) != 0 && errno == EACCES) fail(AccessDenied, "read-only file");
-  const fs::path folder = folder_of(target);
-  sweep_stale_temps(folder);
-  std::string templ = (folder / ("." + target.filename().string() + std::string(kTempMark) + "XXXXXX")).string();
-  std::vector<char> buf(templ.begin(), templ.end());
-  buf.push_back('\0');
-  int fd = ::mkostemp(buf.data(), O_CLOEXEC);
-  if (fd < 0) fail(errno_error(errno), "cannot create the file");
-  ::flock(fd, LOCK_EX | LOCK_NB);  // where locks are not supported the temporary is never swept
-  struct stat old{};
-  ::fchmod(fd, (present && ::stat(target.c_str(), &old) == 0) ? (old.st_mode & 07777) : 0644);
   TempFile t;
-  t.path = buf.data();
+  t.target = linked_file(target);
+  sweep_stale_temps(folder_of(t.target));
+  const int fd = locked_temp(t.target, t.path);
+  struct stat old{};
+  if (present && ::stat(t.target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
   t.fp = ::fdopen(fd, "wb");
   if (!t.fp) {
     ::close(fd);
@@ -590,6 +641,7 @@ void open_file(const std::string& path, int number, FileMode mode, WriteSafety s
       old_bytes = ss.str();
     }
     TempFile t = make_temp(p, present);
+    n.path = t.target;
     n.fp = t.fp;
     n.temp = t.path;
     n.replace = true;
@@ -916,14 +968,16 @@ void copy_file(const std::string& source, const std::string& target, bool refuse
   buf << in.rdbuf();
   if (in.bad()) fail(Failed, "read failed");
   TempFile temp = make_temp(t, fs::exists(ts));
-  int e = put_bytes(temp.fp, buf.str()) ? commit_temp(temp.fp, temp.path, t) : errno;
+  int e = put_bytes(temp.fp, buf.str()) ? commit_temp(temp.fp, temp.path, temp.target) : errno;
   std::fclose(temp.fp);
   if (e != 0) {
     fs::remove(temp.path, ec);
     fail(write_error(e), "copy failed");
   }
-  sync_folder(folder_of(t));
+  sync_folder(folder_of(temp.target));
 }
+
+void on_new_temporary_for_tests(std::function<void(const fs::path&)> f) { new_temporary_hook() = std::move(f); }
 
 void simulate_full_disk(int writes, const std::string& name) {
   full_disk_seam().failing_writes = writes;
