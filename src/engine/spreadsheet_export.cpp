@@ -41,18 +41,13 @@ std::string csv_data_row(const CsvRow& r) {
 std::string EXCEL_FILE(const std::string& folder, const CsvRow& row) {
   if (CsvOption != "OK") return {};
   int16_t found = 0;
-  int ch = 0;
   try {
     F_KFILE(folder, "", kCsvBaseName, kCsvExtension, found);
-    ch = free_file_number();
-    // The old rows are copied into a new file that replaces the old one when it is
-    // complete, so a failed append leaves the file as it was.
-    open_file(folder + kCsvBaseName + "." + kCsvExtension, ch, FileMode::Append, WriteSafety::ReplaceByRename);
-    if (!found) print_line(ch, csv_header_row());
-    print_line(ch, csv_data_row(row));
-    close_file(ch);
+    // The row (after the header in a new file) goes on in one write that is undone when it
+    // fails, so the file holds the whole row or stays as it was.
+    const std::string bytes = (found ? "" : csv_header_row() + "\r\n") + csv_data_row(row) + "\r\n";
+    append_whole(folder + kCsvBaseName + "." + kCsvExtension, bytes);
   } catch (const KovError& e) {
-    if (ch != 0 && file_is_open(ch)) abandon_file(ch);
     return std::string(kCsvBaseName) + "." + kCsvExtension + " に書き込めません（" + record_io::reason_of(e) + "）。";
   }
   return {};

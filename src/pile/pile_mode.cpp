@@ -243,7 +243,7 @@ void FS_PCALC(const std::string& folder) {
   const std::vector<std::string> list = pile_list_lines(file, m.comment, result);
   try {
     if (choices.data_print == 2) {
-      write_text_lines(folder + kPileListFile, list);
+      write_scratch_lines(folder + kPileListFile, list);
       PRINTER_OUT0(folder, kPileListFile, "<杭位置適正>", "", 8);
       F_NEWFILE(folder, kPileListFile);
     }

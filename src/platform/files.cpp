@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 
 #include "platform/cp932.h"
@@ -257,17 +258,24 @@ bool write_fails_outright(const fs::path& p) {
   return true;
 }
 
+// How many of `n` bytes the seam's budget lets onto the disk.
+std::size_t bytes_the_disk_takes(std::size_t n) {
+  long long& budget = full_disk_seam().budget;
+  if (budget < 0) return n;
+  const std::size_t take = std::min(n, static_cast<std::size_t>(budget));
+  budget -= static_cast<long long>(take);
+  return take;
+}
+
 // Writes the bytes; false with errno set when they did not all go.
 bool put_bytes(std::FILE* fp, std::string_view bytes) {
-  long long& budget = full_disk_seam().budget;
-  if (budget >= 0 && static_cast<long long>(bytes.size()) > budget) {
-    std::fwrite(bytes.data(), 1, static_cast<std::size_t>(budget), fp);
-    budget = 0;
+  const std::size_t take = bytes_the_disk_takes(bytes.size());
+  if (std::fwrite(bytes.data(), 1, take, fp) != take) return false;
+  if (take < bytes.size()) {
     errno = ENOSPC;
     return false;
   }
-  if (budget >= 0) budget -= static_cast<long long>(bytes.size());
-  return std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
+  return true;
 }
 
 void write_bytes(Channel& c, std::string_view bytes) {
@@ -286,13 +294,21 @@ void write_bytes(Channel& c, std::string_view bytes) {
 
 // ---- Temporary files of replace-by-rename ----
 //
-// The temporary of folder\NAME is folder\.NAME.kovtmp-XXXXXX (six letters or digits from
-// mkstemp). The program that writes it holds a lock on it until it is renamed or dropped;
-// the lock ends with that program, so a temporary that can be locked was left by a save
-// that never ended (a kill, a power cut) and is cleared when the folder is next written.
+// The temporary of folder\NAME is folder\.NAME.kovtmp-XXXXXX (six random letters or
+// digits). The program that writes it holds a lock on it until it is renamed or dropped;
+// the lock ends with that program, so a temporary that can be locked and is older than
+// the grace period was left by a save that never ended (a kill, a power cut) and is cleared
+// when the folder is next written. The grace period covers the moment between making a
+// temporary and locking it.
 
 constexpr std::string_view kTempMark = ".kovtmp-";
 constexpr std::size_t kTempRandom = 6;
+constexpr time_t kTempGraceSeconds = 10 * 60;
+
+std::function<void(const fs::path&)>& new_temporary_hook() {
+  static std::function<void(const fs::path&)> f;
+  return f;
+}
 
 bool letter_or_digit(char ch) {
   return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
@@ -314,6 +330,13 @@ bool temp_open_here(const fs::path& p) {
   return false;
 }
 
+// True when the open file is still the one the path names.
+bool still_named(int fd, const fs::path& p) {
+  struct stat held{}, named{};
+  return ::fstat(fd, &held) == 0 && ::lstat(p.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
+}
+
 void sweep_stale_temps(const fs::path& folder) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -321,35 +344,76 @@ void sweep_stale_temps(const fs::path& folder) {
     if (!own_temp_name(p.filename().string()) || temp_open_here(p)) continue;
     int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
-    struct stat held{}, named{};
+    struct stat held{};
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
-        ::lstat(p.c_str(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+        std::time(nullptr) - held.st_mtime > kTempGraceSeconds && still_named(fd, p))
       ::unlink(p.c_str());
     ::close(fd);
   }
 }
 
+// The file a path names through any symbolic links; a save replaces it and keeps the links.
+fs::path linked_file(fs::path p) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+    const fs::path to = fs::read_symlink(p, ec);
+    if (ec) fail(errno_error(ec.value()), "cannot read the link");
+    p = to.is_absolute() ? to : folder_of(p) / to;
+  }
+  fail(Failed, "too many links");
+}
+
+std::string random_letters(std::size_t n) {
+  static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::string s;
+  for (std::size_t i = 0; i < n; ++i) s += kLetters[random() % kLetters.size()];
+  return s;
+}
+
 struct TempFile {
   std::FILE* fp = nullptr;
   fs::path path;
+  fs::path target;  // the file the rename replaces, links followed
 };
+
+// Makes and locks a new temporary beside the file. A temporary whose lock another program
+// took first (its sweep) is dropped and another name is tried.
+int locked_temp(const fs::path& file, fs::path& made) {
+  const fs::path folder = folder_of(file);
+  const std::string stem = "." + file.filename().string() + std::string(kTempMark);
+  for (int tries = 0; tries < 100; ++tries) {
+    const fs::path p = folder / (stem + random_letters(kTempRandom));
+    // Created as a direct write creates a file: 0666 less the umask.
+    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) fail(errno_error(errno), "cannot create the file");
+    if (new_temporary_hook()) new_temporary_hook()(p);
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const int e = errno;
+    if (locked && still_named(fd, p)) {
+      made = p;
+      return fd;
+    }
+    // Another program holds it or has removed it already.
+    if (still_named(fd, p)) ::unlink(p.c_str());
+    ::close(fd);
+    if (!locked && e != EWOULDBLOCK) fail(errno_error(e), "cannot lock the temporary file");
+  }
+  fail(Failed, "no temporary file");
+}
 
 // Creates and locks the temporary beside the target, with the target's permissions.
 TempFile make_temp(const fs::path& target, bool present) {
   // A rename would pass over a file made read-only; it is refused as a direct write is.
   if (present && ::access(target.c_str(), W_OK) != 0 && errno == EACCES) fail(AccessDenied, "read-only file");
-  const fs::path folder = folder_of(target);
-  sweep_stale_temps(folder);
-  std::string templ = (folder / ("." + target.filename().string() + std::string(kTempMark) + "XXXXXX")).string();
-  std::vector<char> buf(templ.begin(), templ.end());
-  buf.push_back('\0');
-  int fd = ::mkostemp(buf.data(), O_CLOEXEC);
-  if (fd < 0) fail(errno_error(errno), "cannot create the file");
-  ::flock(fd, LOCK_EX | LOCK_NB);  // where locks are not supported the temporary is never swept
-  struct stat old{};
-  ::fchmod(fd, (present && ::stat(target.c_str(), &old) == 0) ? (old.st_mode & 07777) : 0644);
   TempFile t;
-  t.path = buf.data();
+  t.target = linked_file(target);
+  sweep_stale_temps(folder_of(t.target));
+  const int fd = locked_temp(t.target, t.path);
+  struct stat old{};
+  if (present && ::stat(t.target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
   t.fp = ::fdopen(fd, "wb");
   if (!t.fp) {
     ::close(fd);
@@ -577,6 +641,7 @@ void open_file(const std::string& path, int number, FileMode mode, WriteSafety s
       old_bytes = ss.str();
     }
     TempFile t = make_temp(p, present);
+    n.path = t.target;
     n.fp = t.fp;
     n.temp = t.path;
     n.replace = true;
@@ -845,6 +910,45 @@ void remove_folder(const std::string& path) {
   }
 }
 
+void append_whole(const std::string& path, std::string_view bytes) {
+  const fs::path p = host_path(path);
+  if (open_here(p, false)) fail(InUse, "file open here");
+  bool made = false;
+  int fd = ::open(p.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(p.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    made = fd >= 0;
+  }
+  if (fd < 0) fail(errno_error(errno), "cannot open the file");
+  struct stat before{};
+  if (::fstat(fd, &before) != 0) {
+    const int e = errno;
+    ::close(fd);
+    fail(errno_error(e), "cannot open the file");
+  }
+  // Undoes the append: a file made here goes, an old one is cut back to its length. The
+  // error told stays the one that failed the append.
+  const auto undo = [&] {
+    if (made) return still_named(fd, p) && ::unlink(p.c_str()) == 0;
+    return ::ftruncate(fd, before.st_size) == 0;
+  };
+  int e = 0;
+  if (write_fails_outright(p)) {
+    e = ENOSPC;
+  } else {
+    const std::size_t take = bytes_the_disk_takes(bytes.size());
+    const ssize_t n = take > 0 ? ::write(fd, bytes.data(), take) : 0;
+    if (n < 0) e = errno;
+    else if (static_cast<std::size_t>(n) < bytes.size()) e = ENOSPC;  // no room for the rest
+  }
+  if (e != 0) static_cast<void>(undo());
+  if (::close(fd) != 0 && e == 0) {
+    e = errno;  // a write refused late (a network disk)
+    static_cast<void>(made ? ::unlink(p.c_str()) == 0 : ::truncate(p.c_str(), before.st_size) == 0);
+  }
+  if (e != 0) fail(write_error(e), "append failed");
+}
+
 void copy_file(const std::string& source, const std::string& target, bool refuse_existing) {
   fs::path s = host_path(source);
   fs::path t = host_path(target);
@@ -864,14 +968,16 @@ void copy_file(const std::string& source, const std::string& target, bool refuse
   buf << in.rdbuf();
   if (in.bad()) fail(Failed, "read failed");
   TempFile temp = make_temp(t, fs::exists(ts));
-  int e = put_bytes(temp.fp, buf.str()) ? commit_temp(temp.fp, temp.path, t) : errno;
+  int e = put_bytes(temp.fp, buf.str()) ? commit_temp(temp.fp, temp.path, temp.target) : errno;
   std::fclose(temp.fp);
   if (e != 0) {
     fs::remove(temp.path, ec);
     fail(write_error(e), "copy failed");
   }
-  sync_folder(folder_of(t));
+  sync_folder(folder_of(temp.target));
 }
+
+void on_new_temporary_for_tests(std::function<void(const fs::path&)> f) { new_temporary_hook() = std::move(f); }
 
 void simulate_full_disk(int writes, const std::string& name) {
   full_disk_seam().failing_writes = writes;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -52,6 +53,8 @@ enum class FileMode {
 // How an output file reaches the disk. ReplaceByRename (for files holding user work:
 // model file, backup, settings) writes a temporary file in the same folder and renames
 // it over the old one when the file is closed, so a failed write keeps the old version.
+// Through a symbolic link the file it points to is replaced and the link stays; a new file
+// gets the permissions a direct write gives it, an old one keeps its own.
 enum class WriteSafety { Direct, ReplaceByRename };
 
 // ---- Channels 1..255 ----
@@ -124,6 +127,10 @@ bool file_name_accepted(std::string_view name);
 void delete_file(const std::string& path);   // 63 missing, 52 open here
 void make_folder(const std::string& path);   // 64 present
 void remove_folder(const std::string& path); // 27 not empty, 63 missing
+// Appends the bytes to the file (created when missing) with one write. A write that fails
+// or goes short is undone (the file cut back to its old length, or removed when this call
+// made it), so the file holds its old bytes or all the new ones.
+void append_whole(const std::string& path, std::string_view bytes);
 // Copies a file byte for byte, replacing the target; refuse_existing: 64 when present.
 void copy_file(const std::string& source, const std::string& target, bool refuse_existing = false);
 // The current folder as an absolute path with "\" separators, no final "\" except the root.
@@ -147,5 +154,10 @@ void simulate_full_disk(int writes, const std::string& name = "");
 // an append copies included), every further write fails as on a full disk (67) after
 // writing what still fits. A negative value turns it off.
 void set_write_failure_after_bytes_for_tests(long long bytes);
+
+// ---- Test seam: another program at a new temporary ----
+// Calls `f` with each new temporary of replace-by-rename after it is made and before it
+// is locked, where another program's sweep may meet it; nullptr ends it.
+void on_new_temporary_for_tests(std::function<void(const std::filesystem::path&)> f);
 
 }  // namespace kov

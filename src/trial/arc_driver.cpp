@@ -169,7 +169,7 @@ void FS_ECALC(const std::string& folder) {
     FS_DE_IN2(folder, file, "試行円弧滑り面法", "EPR", choices);
     if (choices.data_print == 2) {
       std::string title;
-      write_text_lines(folder + file + ".FP3", trial_arc_page_lines(header, result, title));
+      write_scratch_lines(folder + file + ".FP3", trial_arc_page_lines(header, result, title));
       PRINTER_OUT3(folder, file + ".FP3", "", title, "", 1600, kPageRows, 8);
       F_NEWFILE(folder, file + ".FP3");
     }

@@ -191,7 +191,7 @@ std::vector<std::string> dam_sheet_lines(const DamRun& run, int conditions) {
 
 void print_dam_sheet(const std::string& folder, const std::string& name, const DamRun& run, int conditions) {
   const std::string file = name + ".FP3";
-  write_text_lines(folder + file, dam_sheet_lines(run, conditions));
+  write_scratch_lines(folder + file, dam_sheet_lines(run, conditions));
   const std::string title = run.header.empty() ? "" : run.header.front();
   PRINTER_OUT3(folder, file, "", title, "", kDamSheetRuleWidth, kDamSheetRows, kDamSheetPoints);
   F_NEWFILE(folder, file);

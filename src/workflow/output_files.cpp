@@ -317,8 +317,24 @@ void write_text_lines(const std::string& path, const std::vector<std::string>& l
   close_file(ch);
 }
 
+void write_scratch_lines(const std::string& path, const std::vector<std::string>& lines) {
+  const int ch = free_file_number();
+  open_file(path, ch, FileMode::Output);
+  try {
+    for (const std::string& line : lines) print_line(ch, line);
+    close_file(ch);
+  } catch (...) {
+    if (file_is_open(ch)) abandon_file(ch);
+    try {
+      delete_file(path);
+    } catch (const KovError&) {
+    }
+    throw;
+  }
+}
+
 void write_data_sheet(const std::string& folder, const std::string& name, const CalcReport& r) {
-  write_text_lines(folder + name + ".FP2", data_sheet_lines(r));
+  write_scratch_lines(folder + name + ".FP2", data_sheet_lines(r));
 }
 
 void print_data_sheet(const std::string& folder, const std::string& name, const CalcReport& r) {
@@ -332,7 +348,7 @@ void write_report_file(const std::string& folder, const std::string& name, const
   write_text_lines(folder + name + ".FPR", report_file_lines(r));
 }
 
-void FS_REGEND(const std::vector<std::string>& comments) { write_text_lines(kLegendFile, legend_lines(comments)); }
+void FS_REGEND(const std::vector<std::string>& comments) { write_scratch_lines(kLegendFile, legend_lines(comments)); }
 
 void print_legend(const std::vector<std::string>& comments, const std::string& title) {
   FS_REGEND(comments);

@@ -46,5 +46,8 @@ void print_legend(const std::vector<std::string>& comments, const std::string& t
 // Writes the lines to the path, each ended by CR LF, replacing the file; on a failure the
 // old file stays as it was.
 void write_text_lines(const std::string& path, const std::vector<std::string>& lines);
+// The same for a page file that is printed and then deleted: written straight into the
+// file. A failure is raised and the file is removed.
+void write_scratch_lines(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace kov

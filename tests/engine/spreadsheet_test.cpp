@@ -62,6 +62,18 @@ TEST_F(Spreadsheet, AppendsOnlyWhileTheDataSheetPrintRuns) {
   EXPECT_EQ(read_bytes("DURM_XLS.csv"), crlf({kHeader, kExampleRow, "B2" + kExampleRow.substr(2), kExampleRow}));
 }
 
+TEST_F(Spreadsheet, RowsGoOntoTheEndOfTheFileItself) {
+  test::TempDir dir;
+  CsvOption = "OK";
+  const std::string old = crlf({kHeader, kExampleRow});
+  test::write_bytes("Durm_XLS.CSV", old);
+  // A second name of the same file sees the row: the file was appended to, not replaced.
+  std::filesystem::create_hard_link("Durm_XLS.CSV", "LINK.CSV");
+  EXPECT_EQ(EXCEL_FILE("", example()), "");
+  EXPECT_EQ(read_bytes("LINK.CSV"), old + kExampleRow + "\r\n");
+  EXPECT_TRUE(test::temp_files().empty());
+}
+
 TEST_F(Spreadsheet, AFolderThatCannotBeWrittenIsToldNotFatal) {
   test::TempDir dir;
   CsvOption = "OK";

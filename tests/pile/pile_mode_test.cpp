@@ -48,6 +48,9 @@ TEST_F(PileModeTest, ScanWritesSettingsListAndSheet) {
   RecordingPrinter p;
   ScopedPrinter use(p);
   SiFlag = "N";
+  // An older listing's second name sees the new one: the listing is written in place.
+  write_bytes("TEMP.$$4", "older\r\n");
+  fs::create_hard_link("TEMP.$$4", "LIST.LNK");
   std::string screen;
   ASSERT_TRUE(run_keys(kAllOutputs, [] { FS_PCALC(""); }, screen)) << screen;
 
@@ -57,6 +60,7 @@ TEST_F(PileModeTest, ScanWritesSettingsListAndSheet) {
 
   // The listing was printed from TEMP.$$4 and the file removed.
   EXPECT_FALSE(fs::exists("TEMP.$$4"));
+  EXPECT_EQ(read_bytes("LIST.LNK"), golden("pile/TEMP.$$4"));
   std::vector<std::string> printed = printed_texts(p);
   ASSERT_FALSE(printed.empty());
   EXPECT_EQ(printed.front(), "<杭位置適正>");

@@ -35,6 +35,7 @@ class Files : public ::testing::Test {
  protected:
   void TearDown() override {
     simulate_full_disk(0);
+    on_new_temporary_for_tests(nullptr);
     abandon_all_files();
   }
   TempDir dir;
@@ -53,6 +54,17 @@ void set_mtime(const fs::path& p, int y, int mo, int d, int h, int mi, int s) {
   std::time_t t = std::mktime(&tm);
   struct timespec ts[2] = {{t, 0}, {t, 0}};
   ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), ts, 0), 0);
+}
+
+// Moves a file's time of last change the seconds back from now.
+void age(const fs::path& p, int seconds) {
+  struct timespec ts[2] = {{std::time(nullptr) - seconds, 0}, {std::time(nullptr) - seconds, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), ts, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+mode_t permissions_of(const fs::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
 const fs::path kHyo = fs::path(u8"表.SF");  // 表 is 95 5C in cp932
@@ -467,6 +479,31 @@ TEST_F(Files, AWriteRefusedOnlyWhenTheStreamIsFlushedKeepsTheOldFile) {
   EXPECT_TRUE(temp_files().empty());
 }
 
+// An append goes onto the file itself in one write; one the system cuts short (here a file
+// size limit) is undone, so the file holds its old bytes or all the new ones.
+TEST_F(Files, AnAppendIsWholeOrUndone) {
+  write_bytes("LOG.CSV", std::string(990, 'o'));
+  fs::create_hard_link("LOG.CSV", "SAME.CSV");
+  append_whole("log.csv", "row\r\n");
+  EXPECT_EQ(read_bytes("SAME.CSV"), std::string(990, 'o') + "row\r\n");
+  append_whole("NEW.CSV", "first\r\n");
+  EXPECT_EQ(read_bytes("NEW.CSV"), "first\r\n");
+
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit {1000, 1000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::_exit(error_number([] { append_whole("LOG.CSV", "a row too long for the limit\r\n"); }));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), file_error::DiskFull);
+  EXPECT_EQ(read_bytes("LOG.CSV"), std::string(990, 'o') + "row\r\n");
+  EXPECT_TRUE(temp_files().empty());
+}
+
 TEST_F(Files, AReadOnlyFileIsRefusedByRenameAsByADirectWrite) {
   write_bytes("RO.TXT", "kept\r\n");
   write_bytes("S.TXT", "new\r\n");
@@ -501,8 +538,16 @@ TEST_F(Files, ASaveClearsTheStaleTemporariesOfItsFolder) {
   int status = 0;
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
   ASSERT_EQ(temp_files("D").size(), 1u);
+  age("D" / fs::path(temp_files("D").front()), 11 * 60);
   write_bytes("D/.X.SF.kovtmp-aB3xYz", "stale");
+  age("D/.X.SF.kovtmp-aB3xYz", 11 * 60);
   write_bytes("E/.X.SF.kovtmp-aB3xYz", "another folder");
+  age("E/.X.SF.kovtmp-aB3xYz", 11 * 60);
+  // An unlocked temporary of the last ten minutes may be one another program has just made
+  // and not locked yet: it stays.
+  write_bytes("D/.W.SF.kovtmp-Young1", "");
+  write_bytes("D/.W.SF.kovtmp-Young2", "");
+  age("D/.W.SF.kovtmp-Young2", 9 * 60);
   // Names outside the program's own pattern, and a folder, stay.
   const char* const others[] = {"D/.X.SF.kovtmp-aB3xY", "D/X.SF.kovtmp-aB3xYz", "D/.X.SF.kovtmp-aB3x-z",
                                 "D/.X.SF.kovtmp-aB3xYz0"};
@@ -512,18 +557,15 @@ TEST_F(Files, ASaveClearsTheStaleTemporariesOfItsFolder) {
   write_bytes("D/.Y.SF.kovtmp-InUse1", "");
   const int held = ::open("D/.Y.SF.kovtmp-InUse1", O_RDONLY);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  std::vector<std::string> kept;
+  for (const std::string& n : temp_files("D"))
+    if (n.rfind(".M.SF.", 0) != 0 && n != ".X.SF.kovtmp-aB3xYz") kept.push_back(n);
   // So does the temporary of a file open here.
   open_file("D\\A.SF", 2, FileMode::Output, WriteSafety::ReplaceByRename);
-  auto names = temp_files("D");
-  std::sort(names.begin(), names.end());
 
   open_file("d\\B.SF", 3, FileMode::Output, WriteSafety::ReplaceByRename);
   std::vector<std::string> left = temp_files("D");
-  std::sort(left.begin(), left.end());
-  std::vector<std::string> kept;
-  for (const std::string& n : names)
-    if (n.rfind(".M.SF.", 0) != 0 && n != ".X.SF.kovtmp-aB3xYz") kept.push_back(n);
-  EXPECT_EQ(left.size(), kept.size() + 1);  // and B.SF's own
+  EXPECT_EQ(left.size(), kept.size() + 2);  // and those of A.SF and B.SF
   for (const std::string& n : kept) EXPECT_NE(std::find(left.begin(), left.end(), n), left.end()) << n;
   EXPECT_TRUE(fs::exists("E/.X.SF.kovtmp-aB3xYz"));
   close_file(2);
@@ -531,6 +573,96 @@ TEST_F(Files, ASaveClearsTheStaleTemporariesOfItsFolder) {
   EXPECT_TRUE(fs::exists("D/A.SF"));
   EXPECT_TRUE(fs::exists("D/B.SF"));
   ::close(held);
+}
+
+// Another program that locks a new temporary before this one does (its sweep, say, which
+// then removes it) never gets this save written into it: the save takes another temporary.
+TEST_F(Files, ATemporaryLockedByAnotherProgramFirstIsNotUsed) {
+  write_bytes("M.SF", "old\r\n");
+  write_bytes("S.TXT", "copied\r\n");
+  int held = -1;
+  on_new_temporary_for_tests([&](const fs::path& p) {
+    if (held >= 0) return;
+    held = ::open(p.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    ::unlink(p.c_str());
+  });
+  EXPECT_EQ(error_number([] {
+              open_file("M.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);
+              print_line(1, "new");
+              close_file(1);
+            }),
+            0);
+  EXPECT_EQ(read_bytes("M.SF"), "new\r\n");
+  ::close(held);
+  held = -1;
+  EXPECT_EQ(error_number([] { copy_file("S.TXT", "M.SF"); }), 0);
+  EXPECT_EQ(read_bytes("M.SF"), "copied\r\n");
+  ::close(held);
+  EXPECT_TRUE(temp_files().empty());
+}
+
+// Through a symbolic link (a chain of them, relative or absolute) a save or a copy replaces
+// the file the links point to, as a direct write does; the links stay.
+TEST_F(Files, ASaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
+  fs::create_directory("REAL");
+  write_bytes("S.TXT", "copied\r\n");
+  const struct {
+    const char* what;
+    std::function<void()> write;
+    const char* bytes;
+  } cases[] = {
+      {"saved",
+       [] {
+         open_file("LINK.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);
+         print_line(1, "saved");
+         close_file(1);
+       },
+       "saved\r\n"},
+      {"copied over", [] { copy_file("S.TXT", "link.sf"); }, "copied\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_bytes("REAL/M.SF", "old\r\n");
+    fs::remove("LINK.SF");
+    fs::remove("HOP.SF");
+    fs::create_symlink("REAL/M.SF", "HOP.SF");
+    fs::create_symlink(fs::absolute("HOP.SF"), "LINK.SF");
+    c.write();
+    EXPECT_TRUE(fs::is_symlink("LINK.SF"));
+    EXPECT_TRUE(fs::is_symlink("HOP.SF"));
+    EXPECT_EQ(read_bytes("REAL/M.SF"), c.bytes);
+    EXPECT_TRUE(temp_files().empty());
+    EXPECT_TRUE(temp_files("REAL").empty());
+  }
+}
+
+// A file made by a save or a copy gets the permissions a direct write gives it: 0666 less
+// the umask. A file that is there keeps its own.
+TEST_F(Files, ReplacedFilesGetThePermissionsADirectWriteGives) {
+  const mode_t before = ::umask(0);
+  for (mode_t mask : {mode_t{022}, mode_t{002}, mode_t{077}}) {
+    SCOPED_TRACE(mask);
+    ::umask(mask);
+    open_file("DIRECT.TXT", 1, FileMode::Output);
+    close_file(1);
+    open_file("NEW.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);
+    close_file(1);
+    copy_file("DIRECT.TXT", "COPY.TXT");
+    EXPECT_EQ(permissions_of("DIRECT.TXT"), 0666 & ~mask);
+    EXPECT_EQ(permissions_of("NEW.SF"), 0666 & ~mask);
+    EXPECT_EQ(permissions_of("COPY.TXT"), 0666 & ~mask);
+
+    ::chmod("NEW.SF", 0640);
+    ::chmod("COPY.TXT", 0604);
+    open_file("NEW.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);
+    close_file(1);
+    copy_file("DIRECT.TXT", "COPY.TXT");
+    EXPECT_EQ(permissions_of("NEW.SF"), 0640u);
+    EXPECT_EQ(permissions_of("COPY.TXT"), 0604u);
+    for (const char* f : {"DIRECT.TXT", "NEW.SF", "COPY.TXT"}) fs::remove(f);
+  }
+  ::umask(before);
 }
 
 TEST_F(Files, NumberedErrorsOnTheirCauses) {

@@ -44,6 +44,9 @@ const std::vector<std::string> kAllOutputs = {"RET", "ESC", "N", "RIGHT", "DOWN"
 TEST_F(ArcDriverTest, WritesTheSettingsReportAndSheetsOfOneModel) {
   write_model(two_layer_slope());
   write_trial_arc_settings("ARC1.CIR", two_layer_settings());
+  // An older data sheet's second name sees the new one: the page file is written in place.
+  write_bytes("ARC1.FP3", "older\r\n");
+  fs::create_hard_link("ARC1.FP3", "SHEET.LNK");
   hw.backend().add_script(kAllOutputs);
   FS_ECALC("");
   expect_golden("ARC1.CIR", "ARC1.CIR");
@@ -52,6 +55,7 @@ TEST_F(ArcDriverTest, WritesTheSettingsReportAndSheetsOfOneModel) {
   expect_golden("ARC1.F01", "ARC1.F01");
   // The data sheet was printed and deleted; the work files are gone, the units restored.
   EXPECT_FALSE(fs::exists("ARC1.FP3"));
+  expect_golden("SHEET.LNK", "ARC1.FP3");
   for (const char* f : {"FSBAK.$$1", "FSBAK.$$2", "FSBAK.$$E"}) EXPECT_FALSE(fs::exists(f)) << f;
   EXPECT_EQ(SiFlag, "Y");
   EXPECT_FALSE(rec.log.empty());

@@ -54,6 +54,9 @@ class DamDriver : public ::testing::Test {
 
 TEST_F(DamDriver, StoredSettingsRunToAllThreeOutputs) {
   write_dam_settings("DAMTEST.DAM", test::dam_settings(), true);
+  // An older data sheet's second name sees the new one: the page file is written in place.
+  test::write_bytes("DAMTEST.FP3", "older\r\n");
+  fs::create_hard_link("DAMTEST.FP3", "SHEET.LNK");
   // Chooser, settings form, condition table, hard-copy question, all three outputs "する".
   HeadlessWindow hw({"RET", "ESC", "ESC", "N", "RIGHT", "DOWN", "RIGHT", "DOWN", "RIGHT", "ESC"});
   FS_DCALC("");
@@ -62,6 +65,7 @@ TEST_F(DamDriver, StoredSettingsRunToAllThreeOutputs) {
   expect_golden("DAMTEST.DPR", "DAMTEST.DPR");
   expect_golden("GRAPH.$$$", "GRAPH.txt");
   EXPECT_FALSE(fs::exists("DAMTEST.FP3"));
+  expect_golden("SHEET.LNK", "DAMTEST.FP3");
   EXPECT_FALSE(printer_.log.empty());
   for (const char* p : {"GRND01.GR", "WATER.GR", "SLIP_1.GR"}) EXPECT_TRUE(fs::exists(p)) << p;
   expect_no_work_files();

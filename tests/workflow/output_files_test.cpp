@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "platform/files.h"
@@ -162,6 +163,41 @@ TEST(Legend, TheFooterOfThePrintedLegendStaysOnTheSheet) {
   }
   EXPECT_TRUE(footer);
   EXPECT_LT(lowest + p.line_height(), p.page_height());
+}
+
+// The data sheet and the legend page are printed from their file and deleted: they are
+// written straight into it, and a failed write is told and nothing is printed.
+TEST(PageFiles, AreWrittenStraightIntoTheFileTheyPrintFrom) {
+  const CalcReport r = test::golden_report("F");
+  const struct {
+    const char* file;
+    std::function<void()> print;
+    Lines lines;
+  } cases[] = {
+      {"A.FP2", [&] { print_data_sheet("", "A", r); }, data_sheet_lines(r)},
+      {"TEMP.$$$", [] { print_legend({"one model"}, "  title"); }, legend_lines({"one model"})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    test::TempDir dir;
+    RecordingPrinter p;
+    ScopedPrinter use(p);
+    // A second name of an older file of that name sees the page file that was printed.
+    test::write_bytes(c.file, "older\r\n");
+    std::filesystem::create_hard_link(c.file, "SECOND.LNK");
+    c.print();
+    EXPECT_FALSE(std::filesystem::exists(c.file));
+    EXPECT_EQ(test::read_bytes("SECOND.LNK"), test::crlf(c.lines));
+    EXPECT_FALSE(p.log.empty());
+
+    p.log.clear();
+    simulate_full_disk(1, c.file);
+    EXPECT_EQ(test::error_number(c.print), file_error::DiskFull);
+    simulate_full_disk(0);
+    EXPECT_TRUE(p.log.empty());
+    EXPECT_FALSE(std::filesystem::exists(c.file));
+    EXPECT_TRUE(test::temp_files().empty());
+  }
 }
 
 TEST(ReportFile, ReplacesAnOlderFileOfTheSameName) {
