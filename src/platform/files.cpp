@@ -392,14 +392,16 @@ int locked_temp(const fs::path& file, fs::path& made) {
     if (new_temporary_hook()) new_temporary_hook()(p);
     const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     const int e = errno;
-    if (locked && still_named(fd, p)) {
+    // A file system without locks: no sweep there can lock, so none removes the temporary.
+    const bool no_locks = !locked && (e == ENOLCK || e == EOPNOTSUPP || e == EINVAL);
+    if ((locked || no_locks) && still_named(fd, p)) {
       made = p;
       return fd;
     }
     // Another program holds it or has removed it already.
     if (still_named(fd, p)) ::unlink(p.c_str());
     ::close(fd);
-    if (!locked && e != EWOULDBLOCK) fail(errno_error(e), "cannot lock the temporary file");
+    if (!locked && !no_locks && e != EWOULDBLOCK) fail(errno_error(e), "cannot lock the temporary file");
   }
   fail(Failed, "no temporary file");
 }
