@@ -1,0 +1,210 @@
+// The safety net of the plain road: a file error at any write of the road, or the data folder
+// taken away part-way, never ends the program while a model is in memory. The program runs
+// in-process from its launcher on a window whose keys come from a script, with the test
+// answering the screens a failure brings up.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "app/program.h"
+#include "platform/clock.h"
+#include "platform/error_report.h"
+#include "platform/files.h"
+#include "platform/headless/headless.h"
+#include "road_fixture.h"
+#include "workflow/model_driver.h"
+#include "workflow_test.h"
+
+namespace kov::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Keys from a script; `answer` may answer a screen first with a key of its own.
+class ScriptedKeys : public Backend {
+ public:
+  std::deque<std::string> script;
+  std::function<std::optional<std::string>(Window&)> answer;
+
+  void pump(Window& w, bool waiting) override {
+    if (!waiting || w.pending_keys() > 0) return;
+    std::optional<std::string> key = answer ? answer(w) : std::nullopt;
+    if (key) {
+      if (++answered > 200) throw ScriptExhausted();  // a screen that never lets go
+    } else {
+      if (script.empty()) throw ScriptExhausted();
+      key = script.front();
+      script.pop_front();
+    }
+    w.queue_key(script_item_bytes(w, *key));
+  }
+  void hard_copy(Window&, int, int) override {}
+  void beep(Window&) override {}
+  void set_outer_size(Window&, int, int) override {}
+
+ private:
+  int answered = 0;
+};
+
+// How one run of the program ended.
+struct RunEnd {
+  int status = -1;  // -1: it still waited for a key when the script ran out
+  std::string screen;
+};
+
+// Runs `body` (the program from its launcher unless told) in the current folder on the keys.
+RunEnd run_on(ScriptedKeys& keys, const std::function<int()>& body = run_program) {
+  reset_program_state();
+  // The units of the program folder's SI.OP, which the launcher reads.
+  SiFlag = "Y";
+  SiFactorSel = "1";
+  UnitSystemLabel = " SI単位系";
+  ForceUnit = "kN";
+  GravityFactor = 9.8f;
+  Window w(&keys);
+  Window* previous = &win();
+  set_window(&w);
+  RunEnd r;
+  try {
+    r.status = run_with_error_report(body);
+  } catch (const ScriptExhausted&) {
+    r.status = -1;
+  }
+  r.screen = screen_text(w);
+  set_window(previous);
+  abandon_all_files();
+  return r;
+}
+
+// A program folder (prepare_program_folder, or the shipped one with SAMPLE) that is the
+// current folder while the object lives. It lies on a memory file system where there is one:
+// the walks run the road hundreds of times and every save syncs its folder.
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(bool shipped) {
+    for (const fs::path& base : {fs::path("/dev/shm"), fs::temp_directory_path()}) {
+      for (int i = 0; root_.empty() && i < 1000; ++i) {
+        const fs::path p = base / ("kov-safety-" + std::to_string(::getpid()) + "-" + std::to_string(i));
+        std::error_code ec;
+        if (fs::create_directory(p, ec)) root_ = p;
+        if (ec) break;
+      }
+      if (!root_.empty()) break;
+    }
+    if (root_.empty()) throw std::runtime_error("cannot make a program folder");
+    if (shipped) {
+      fs::copy(fixture_path("../data/program"), path(), fs::copy_options::recursive);
+    } else {
+      prepare_program_folder(path());
+    }
+    write_bytes(path() / "COVER.FNT", "1\r\n");  // as after the first start, which writes it
+    previous_ = fs::current_path();
+    fs::current_path(path());
+  }
+  ~ProgramFolder() {
+    std::error_code ec;
+    fs::current_path(previous_, ec);
+    fs::remove_all(root_, ec);
+  }
+  fs::path path() const { return root_ / "prog"; }
+  fs::path data() const { return path() / "DATA"; }
+  // Beside the program folder, out of the folder chooser's sight.
+  fs::path aside() const { return root_ / "aside"; }
+
+ private:
+  fs::path root_, previous_;
+};
+
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The new model's case page and segment page with the uplift on: from the slip surface at X = 50.
+std::vector<std::string> new_model_keys(bool uplift) {
+  std::vector<std::string> keys = road_keys();
+  if (uplift) {
+    const std::vector<std::string> plain = {"1", "ESC", "RIGHT", "RIGHT", "ESC"};
+    auto at = std::search(keys.begin(), keys.end(), plain.begin(), plain.end());
+    at = keys.erase(at, at + static_cast<long>(plain.size()));
+    keys.insert(at, {"1", "RET", "RIGHT", "ESC", "RIGHT", "RIGHT", "RET", "RET", "RET", "50", "ESC"});
+  }
+  return joined(keys, leave_keys());
+}
+
+bool any_key_prompt(const std::string& screen) {
+  for (const char* p : {"Hit Any Key", "Hit any key", "hit Any key", "Hit Enter key"})
+    if (shows(screen, p)) return true;
+  return false;
+}
+
+// The file's bytes; "(none)" when it is missing.
+std::string bytes_of(const fs::path& p) { return fs::is_regular_file(p) ? read_bytes(p) : "(none)"; }
+
+// The first lines of a screen, for a failure's message.
+std::string head(const std::string& screen) {
+  std::string out;
+  std::size_t pos = 0;
+  for (int i = 0; i < 12 && pos < screen.size(); ++i) {
+    std::size_t end = screen.find('\n', pos);
+    std::string line = screen.substr(pos, end - pos);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    if (!line.empty()) out += cp932_to_utf8_lossy(line) + "\n";
+    pos = end == std::string::npos ? screen.size() : end + 1;
+  }
+  return out;
+}
+
+class SafetyNet : public ::testing::Test {
+ protected:
+  void SetUp() override { set_fixed_clock(DateTime{2024, 5, 6, 7, 8, 9}); }
+  void TearDown() override {
+    set_write_failure_after_writes_for_tests(-1);
+    set_fixed_clock(std::nullopt);
+    reset_program_state();
+  }
+};
+
+// With the uplift on and the data folder full from the start, each file the pages cannot
+// write is told, the pages go on, and the save leads to the failed-save choice with the
+// model kept: once space is freed it is saved with its uplift.
+TEST_F(SafetyNet, AFullDiskWithTheUpliftOnLeadsToTheFailedSaveChoiceWithTheModelKept) {
+  ProgramFolder p(false);
+  ScriptedKeys keys;
+  const std::vector<std::string> road = new_model_keys(true);
+  keys.script.assign(road.begin(), road.end());
+  std::vector<std::string> notices;
+  std::string choice;
+  keys.answer = [&](Window& w) -> std::optional<std::string> {
+    const std::string screen = screen_text(w);
+    if (shows(screen, "(1) もう一度保存する")) {
+      choice = screen;
+      EXPECT_FALSE(fs::exists(p.data() / "SLOPE1.SF"));
+      set_write_failure_after_writes_for_tests(-1);  // space freed
+      return "1";
+    }
+    if (!any_key_prompt(screen)) return std::nullopt;
+    notices.push_back(screen);
+    return "RET";
+  };
+  set_write_failure_after_writes_for_tests(0);
+  const RunEnd r = run_on(keys);
+  set_write_failure_after_writes_for_tests(-1);
+  ASSERT_EQ(r.status, 0) << head(r.screen);
+  ASSERT_FALSE(notices.empty());
+  EXPECT_TRUE(std::any_of(notices.begin(), notices.end(),
+                          [](const std::string& n) { return shows(n, "TEMP.XXX を書き込めません（エラー 67）"); }));
+  EXPECT_TRUE(shows(choice, " ディスクの空き容量が足りません。")) << head(choice);
+  const std::string saved = bytes_of(p.data() / "SLOPE1.SF");
+  EXPECT_TRUE(shows(saved, "\r\n0,2,1,50,1\r\n")) << saved;
+  EXPECT_EQ(bytes_of(p.data() / "BACKUP.FDT"), saved);
+}
+
+}  // namespace
+}  // namespace kov::test
