@@ -101,6 +101,7 @@ void edit_save_calculate(ModelVisit& v) {
   WorkFilesResult w = write_calc_work_files(v.folder, v.model);
   if (!w.ok) {
     show_problem(w.error);
+    win().cls();  // the menu comes back on a cleared screen
     return;
   }
   run_calculation(v, 1);

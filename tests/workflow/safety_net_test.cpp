@@ -206,5 +206,40 @@ TEST_F(SafetyNet, AFullDiskWithTheUpliftOnLeadsToTheFailedSaveChoiceWithTheModel
   EXPECT_EQ(bytes_of(p.data() / "BACKUP.FDT"), saved);
 }
 
+// The road's keys from the model menu on (a new model SLOPE1), then `more`.
+std::vector<std::string> typed_model(const std::vector<std::string>& more) {
+  return joined(std::vector<std::string>(road_keys().begin() + 2, road_keys().end()), more);
+}
+
+// The visit of the model menu in the folder.
+std::function<int()> visit(const std::string& folder) {
+  return [folder] {
+    FS_INPUT1(folder);
+    return 0;
+  };
+}
+
+// Work files that cannot be written are told; the model is saved and the menu comes back on a
+// cleared screen.
+TEST_F(SafetyNet, WorkFilesThatCannotBeWrittenAreToldAndTheMenuStandsAlone) {
+  ProgramFolder p(false);
+  ScriptedKeys menu_keys;
+  const RunEnd menu = run_on(menu_keys, visit("DATA\\"));
+  simulate_full_disk(1, "FSBAK.$$1");
+  ScriptedKeys keys;
+  const std::vector<std::string> script = typed_model({"RET"});
+  keys.script.assign(script.begin(), script.end());
+  std::string told;
+  keys.answer = [&](Window& w) -> std::optional<std::string> {
+    if (told.empty() && any_key_prompt(screen_text(w))) told = screen_text(w);
+    return std::nullopt;
+  };
+  const RunEnd r = run_on(keys, visit("DATA\\"));
+  simulate_full_disk(0);
+  EXPECT_TRUE(shows(told, "FSBAK.$$1 を書き込めません")) << head(told);
+  EXPECT_TRUE(r.screen == menu.screen) << head(r.screen);
+  EXPECT_EQ(bytes_of(p.data() / "SLOPE1.SF"), golden("workflow/road_SLOPE1.SF"));
+}
+
 }  // namespace
 }  // namespace kov::test
