@@ -241,5 +241,130 @@ TEST_F(SafetyNet, WorkFilesThatCannotBeWrittenAreToldAndTheMenuStandsAlone) {
   EXPECT_EQ(bytes_of(p.data() / "SLOPE1.SF"), golden("workflow/road_SLOPE1.SF"));
 }
 
+// Answers the notices of the pages' files (previews, the uplift hand-over) that cannot be
+// written, which the pages show in turn.
+std::optional<std::string> pass_page_notices(const std::string& screen) {
+  if (any_key_prompt(screen) && (shows(screen, "プレビューファイル") || shows(screen, "TEMP.XXX"))) return "RET";
+  return std::nullopt;
+}
+
+// A folder that cannot be written even by root: the kernel's own file system makes no files.
+TEST_F(SafetyNet, AFolderThatCannotBeWrittenOffersAnotherFolderInsteadOfARetry) {
+  if (!fs::is_directory("/sys/kernel")) GTEST_SKIP() << "no /sys/kernel";
+  ProgramFolder p(false);
+  fs::remove_all(p.data());
+  fs::create_directory_symlink("/sys/kernel", p.path() / "RO");
+  ScriptedKeys keys;
+  // (1) with no other folder; (1) again once DATA is there, holding an older SLOPE1.SF: not
+  // replaced, then replaced; the calculation's results, and back out of the visit.
+  const std::vector<std::string> script = typed_model({"1", "RET", "1", "RET", "N", "1", "RET", "Y", "N", "5"});
+  keys.script.assign(script.begin(), script.end());
+  std::vector<std::string> choices;
+  std::string none, question, results;
+  keys.answer = [&](Window& w) -> std::optional<std::string> {
+    const std::string screen = screen_text(w);
+    if (shows(screen, "(2) 入力画面に戻る")) choices.push_back(screen);
+    if (shows(screen, "保存できる別のフォルダーがありません。")) {
+      none = screen;
+      fs::create_directory(p.data());
+      write_bytes(p.data() / "SLOPE1.SF", "older model\r\n");
+    }
+    if (shows(screen, "置き換えますか？")) {
+      question = screen;
+      EXPECT_EQ(bytes_of(p.data() / "SLOPE1.SF"), "older model\r\n");
+    }
+    if (shows(screen, "ハードコピー（Y/N）")) results = screen;
+    return pass_page_notices(screen);
+  };
+  const RunEnd r = run_on(keys, visit("RO\\"));
+  ASSERT_EQ(r.status, 0) << head(r.screen);
+  ASSERT_EQ(choices.size(), 3u);
+  for (const std::string& c : choices) {
+    EXPECT_TRUE(shows(c, " モデルファイル SLOPE1.SF を書き込めません（エラー75）。")) << head(c);
+    EXPECT_TRUE(shows(c, " フォルダー RO には書き込めません。"));
+    EXPECT_TRUE(shows(c, "   (1) 別のフォルダーに保存する"));
+    EXPECT_FALSE(shows(c, "もう一度保存する"));
+  }
+  EXPECT_FALSE(none.empty());
+  EXPECT_TRUE(shows(question, " フォルダー DATA には SLOPE1.SF があります。置き換えますか？")) << head(question);
+  EXPECT_TRUE(shows(results, "( 1)  2.15490 (Pr=")) << head(results);
+  const std::string model = golden("workflow/road_SLOPE1.SF");
+  EXPECT_EQ(bytes_of(p.data() / "SLOPE1.SF"), model);
+  EXPECT_EQ(bytes_of(p.data() / "BACKUP.FDT"), model);
+}
+
+// A working folder whose name the file service refuses (one made before such names were
+// refused): the choice says so and offers another folder, not a retry.
+TEST_F(SafetyNet, AFolderNameTheFilesRefuseOffersAnotherFolder) {
+  ProgramFolder p(false);
+  fs::create_directory(p.path() / "Q\"X");
+  ScriptedKeys keys;
+  const std::vector<std::string> script = typed_model({"1", "RET", "N", "5"});
+  keys.script.assign(script.begin(), script.end());
+  std::string choice, stale;
+  keys.answer = [&](Window& w) -> std::optional<std::string> {
+    if (choice.empty() && shows(screen_text(w), "(2) 入力画面に戻る")) choice = screen_text(w);
+    if (shows(screen_text(w), "TEMP.XXX を")) stale = screen_text(w);
+    return pass_page_notices(screen_text(w));
+  };
+  const RunEnd r = run_on(keys, visit("Q\"X\\"));
+  ASSERT_EQ(r.status, 0) << head(r.screen);
+  EXPECT_TRUE(shows(stale, "TEMP.XXX を削除できません（エラー 55）。")) << head(stale);
+  EXPECT_TRUE(shows(choice, " フォルダー名 Q\"X は使えません。")) << head(choice);
+  EXPECT_TRUE(shows(choice, "   (1) 別のフォルダーに保存する"));
+  EXPECT_FALSE(shows(choice, "もう一度保存する"));
+  EXPECT_EQ(bytes_of(p.data() / "SLOPE1.SF"), golden("workflow/road_SLOPE1.SF"));
+}
+
+// Only BACKUP.FDT failed: the choice says the model file is saved, and going back to the menu
+// drops nothing, so it asks no discard question.
+TEST_F(SafetyNet, AFailedBackupAloneIsToldAsSuch) {
+  ProgramFolder p(false);
+  write_bytes(p.data() / "BACKUP.FDT", "old backup\r\n");
+  simulate_full_disk(1000, "BACKUP.FDT");
+  ScriptedKeys keys;
+  const std::vector<std::string> script = typed_model({"3", "5"});
+  keys.script.assign(script.begin(), script.end());
+  std::string choice;
+  keys.answer = [&](Window& w) -> std::optional<std::string> {
+    if (shows(screen_text(w), "(2) 入力画面に戻る")) choice = screen_text(w);
+    return std::nullopt;
+  };
+  const RunEnd r = run_on(keys, visit("DATA\\"));
+  simulate_full_disk(0);
+  ASSERT_EQ(r.status, 0) << head(r.screen);
+  EXPECT_TRUE(shows(choice, " モデルファイル BACKUP.FDT を書き込めません（エラー67）。")) << head(choice);
+  EXPECT_TRUE(shows(choice, " SLOPE1.SF は保存しました。BACKUP.FDT は前のままです。"));
+  EXPECT_TRUE(shows(choice, "   (1) もう一度保存する"));
+  EXPECT_TRUE(shows(choice, "   (3) バックアップを保存しないでメニューに戻る"));
+  EXPECT_EQ(bytes_of(p.data() / "SLOPE1.SF"), golden("workflow/road_SLOPE1.SF"));
+  EXPECT_EQ(bytes_of(p.data() / "BACKUP.FDT"), "old backup\r\n");
+  EXPECT_FALSE(fs::exists(p.data() / "FSBAK.$$1"));
+}
+
+// A model the writer refuses cannot be mended by saving again: only the pages or the menu.
+TEST_F(SafetyNet, AModelThatCannotBeWrittenIsNotOfferedASecondSave) {
+  ProgramFolder p(false);
+  std::string model = golden("workflow/road_SLOPE1.SF");
+  const std::string point = "     55.000     20.000";
+  model.replace(model.rfind(point), point.size(), "123456.000     20.000");
+  write_bytes(p.data() / "SLOPE1.SF", model);
+  ScriptedKeys keys;
+  const std::vector<std::string> script = {"2", "RET", "ESC", "ESC", "ESC", "ESC", "ESC", "ESC", "ESC",
+                                           "1", "3", "Y", "5"};
+  keys.script.assign(script.begin(), script.end());
+  std::string choice;
+  keys.answer = [&](Window& w) -> std::optional<std::string> {
+    if (shows(screen_text(w), "(2) 入力画面に戻る")) choice = screen_text(w);
+    return std::nullopt;
+  };
+  const RunEnd r = run_on(keys, visit("DATA\\"));
+  ASSERT_EQ(r.status, 0) << head(r.screen);
+  EXPECT_TRUE(shows(choice, "123456は扱える範囲")) << head(choice);
+  EXPECT_FALSE(shows(choice, "(1)"));
+  EXPECT_TRUE(shows(choice, " < 2 / 3 > "));
+  EXPECT_EQ(bytes_of(p.data() / "SLOPE1.SF"), model);
+}
+
 }  // namespace
 }  // namespace kov::test
