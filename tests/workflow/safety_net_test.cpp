@@ -366,5 +366,156 @@ TEST_F(SafetyNet, AModelThatCannotBeWrittenIsNotOfferedASecondSave) {
   EXPECT_EQ(bytes_of(p.data() / "SLOPE1.SF"), model);
 }
 
+// One road from the launcher through a model's pages, save, work files, calculation and
+// results back to the end of the program.
+struct Road {
+  const char* name;
+  bool sample;            // SAMPLE.SF of the shipped folder, else a new model SLOPE1
+  bool uplift;            // the case's uplift calculation switched on
+  std::string model;      // the model file it saves
+  std::vector<std::string> keys;
+  std::size_t in_memory;  // keys before the model is in memory
+};
+
+// SAMPLE chosen, every field of its basic page passed, the other pages as they stand.
+std::vector<std::string> sample_keys(bool uplift) {
+  std::vector<std::string> keys = {"1", "1", "2", "RET"};
+  keys.insert(keys.end(), 21, "RET");
+  keys.insert(keys.end(), 4, "ESC");  // basic, strength, strata and water pages
+  if (uplift) keys = joined(keys, {"RET", "RIGHT", "ESC", "RET", "RET", "RET", "50", "ESC", "ESC"});
+  else keys = joined(keys, {"ESC", "ESC", "ESC"});
+  return joined(keys, leave_keys());
+}
+
+const std::vector<Road>& roads() {
+  static const std::vector<Road> r = {
+      {"new model", false, false, "SLOPE1.SF", new_model_keys(false), 3},
+      {"new model with the uplift", false, true, "SLOPE1.SF", new_model_keys(true), 3},
+      {"SAMPLE", true, false, "SAMPLE.SF", sample_keys(false), 4},
+      {"SAMPLE with the uplift", true, true, "SAMPLE.SF", sample_keys(true), 4}};
+  return r;
+}
+
+// The test's answers to what a failure brings up: the failed-save choice saves again (or
+// elsewhere), the folder chooser takes its first folder, a notice takes Ret.
+std::optional<std::string> answer_failure(const std::string& screen) {
+  if (shows(screen, "(1) もう一度保存する") || shows(screen, "(1) 別のフォルダーに保存する")) return "1";
+  if (shows(screen, "保存先　フォルダー選択")) return "RET";
+  if (any_key_prompt(screen) && !shows(screen, "↑↓　選択（Ret）")) return "RET";  // not a menu over a notice
+  return std::nullopt;
+}
+
+// The road without a failure: how many writes it makes and the model file it saves.
+struct CleanRun {
+  long long writes = 0;
+  std::string saved;
+};
+
+CleanRun clean_run(const Road& road) {
+  ProgramFolder p(road.sample);
+  ScriptedKeys keys;
+  keys.script.assign(road.keys.begin(), road.keys.end());
+  const long long start = output_writes_for_tests();
+  const RunEnd r = run_on(keys);
+  CleanRun c;
+  EXPECT_EQ(r.status, 0) << head(r.screen);
+  c.writes = output_writes_for_tests() - start;
+  c.saved = bytes_of(p.data() / road.model);
+  EXPECT_EQ(bytes_of(p.data() / "BACKUP.FDT"), c.saved);
+  EXPECT_TRUE(shows(c.saved, road.uplift ? "\r\n0,2,1,50,1\r\n" : "\r\n0,1,1,0,1\r\n"));  // α, the uplift
+  return c;
+}
+
+class WriteWalk : public SafetyNet, public ::testing::WithParamInterface<int> {};
+
+// Each write of the road fails in turn as on a full disk, and so does every write after it
+// until the program waits for a key: that screen must tell why, the space is freed there,
+// the failure screens are answered, and the road goes on to the end with the model saved.
+TEST_P(WriteWalk, EveryWriteOfTheRoadMayMeetAFullDisk) {
+  const Road& road = roads()[static_cast<std::size_t>(GetParam())];
+  SCOPED_TRACE(road.name);
+  const CleanRun clean = clean_run(road);
+  ASSERT_FALSE(::testing::Test::HasFailure());
+  const long long writes = clean.writes;
+  const std::string& saved = clean.saved;
+  ASSERT_GT(writes, 100);
+  for (long long k = 0; k < writes; ++k) {
+    SCOPED_TRACE("write " + std::to_string(k + 1) + " of " + std::to_string(writes));
+    ProgramFolder p(road.sample);
+    ScriptedKeys keys;
+    keys.script.assign(road.keys.begin(), road.keys.end());
+    std::optional<std::string> told;  // the screen of the first wait after the failure
+    const long long start = output_writes_for_tests();
+    keys.answer = [&](Window& w) -> std::optional<std::string> {
+      if (!told && output_writes_for_tests() - start > k) {
+        told = screen_text(w);
+        set_write_failure_after_writes_for_tests(-1);  // space freed
+      }
+      return told ? answer_failure(screen_text(w)) : std::nullopt;
+    };
+    set_write_failure_after_writes_for_tests(k);
+    const RunEnd r = run_on(keys);
+    set_write_failure_after_writes_for_tests(-1);
+
+    EXPECT_EQ(r.status, 0) << head(r.screen);
+    ASSERT_TRUE(told) << "the failing write was never made";
+    EXPECT_TRUE(shows(*told, "エラー67") || shows(*told, "エラー 67") || shows(*told, "空き容量"))
+        << "not told:\n" << head(*told);
+    EXPECT_EQ(bytes_of(p.data() / road.model), saved) << head(r.screen);
+    EXPECT_EQ(bytes_of(p.data() / "BACKUP.FDT"), saved);
+    EXPECT_TRUE(temp_files(p.data()).empty());
+    if (::testing::Test::HasFailure()) break;  // one write's story is enough
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, WriteWalk, ::testing::Range(0, 4));
+
+class FolderWalk : public SafetyNet, public ::testing::WithParamInterface<int> {};
+
+// The data folder goes away (moved beside the program folder) before each key of the road
+// from the one after which the model is in memory: what the program then meets is told, it
+// goes on to its end, and the model is kept: taken away on the save, it is saved into another
+// data folder chosen at the failed-save choice; after the save, it went with its folder.
+TEST_P(FolderWalk, TheDataFolderMayGoAwayBeforeAnyKey) {
+  const Road& road = roads()[static_cast<std::size_t>(GetParam())];
+  SCOPED_TRACE(road.name);
+  const CleanRun clean = clean_run(road);
+  ASSERT_FALSE(::testing::Test::HasFailure());
+  const std::size_t last_page_key = road.keys.size() - leave_keys().size() - 1;
+  for (std::size_t j = road.in_memory; j < road.keys.size(); ++j) {
+    SCOPED_TRACE("gone before key " + std::to_string(j + 1) + " (" + road.keys[j] + ")");
+    ProgramFolder p(road.sample);
+    fs::create_directory(p.path() / "DATA2");
+    ScriptedKeys keys;
+    keys.script.assign(road.keys.begin(), road.keys.end());
+    bool gone = false;
+    std::string choice, results;  // the failed-save choice, and the results shown after it
+    keys.answer = [&](Window& w) -> std::optional<std::string> {
+      if (!gone && road.keys.size() - keys.script.size() == j) {
+        fs::rename(p.data(), p.aside());
+        gone = true;
+      }
+      const std::string screen = screen_text(w);
+      if (shows(screen, "(2) 入力画面に戻る")) choice = screen;
+      if (!choice.empty() && shows(screen, "ハードコピー（Y/N）")) results = screen;
+      return answer_failure(screen);
+    };
+    const RunEnd r = run_on(keys);
+    EXPECT_EQ(r.status, 0) << head(r.screen);
+    if (j <= last_page_key) {
+      EXPECT_TRUE(shows(choice, " フォルダー DATA がありません。")) << head(choice);
+      EXPECT_FALSE(shows(choice, "もう一度保存する"));
+      EXPECT_EQ(bytes_of(p.path() / "DATA2" / road.model), clean.saved) << head(r.screen);
+      EXPECT_EQ(bytes_of(p.path() / "DATA2" / "BACKUP.FDT"), clean.saved);
+      EXPECT_TRUE(shows(results, "【 計 算 結 果 】")) << head(r.screen);  // calculated in DATA2
+    } else {
+      EXPECT_EQ(bytes_of(p.aside() / road.model), clean.saved) << head(r.screen);
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, FolderWalk, ::testing::Range(0, 4));
+
 }  // namespace
 }  // namespace kov::test
