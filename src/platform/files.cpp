@@ -242,6 +242,8 @@ struct FullDiskSeam {
   long long budget = -1;   // bytes before a failing write; -1 off
   int failing_writes = 0;  // writes that fail before any byte goes
   std::string name;        // host file name the failing writes count on; "" every file
+  long long writes = 0;         // writes to open output files so far
+  long long write_budget = -1;  // writes before every further one fails; -1 off
 };
 
 FullDiskSeam& full_disk_seam() {
@@ -252,6 +254,9 @@ FullDiskSeam& full_disk_seam() {
 // True when the seam fails this write to the file outright.
 bool write_fails_outright(const fs::path& p) {
   FullDiskSeam& d = full_disk_seam();
+  ++d.writes;
+  if (d.write_budget == 0) return true;
+  if (d.write_budget > 0) --d.write_budget;
   if (d.failing_writes <= 0 || (!d.name.empty() && !equal_case_blind_utf8(p.filename().string(), d.name)))
     return false;
   --d.failing_writes;
@@ -700,6 +705,12 @@ void abandon_all_files() {
 }
 
 void set_write_failure_after_bytes_for_tests(long long bytes) { full_disk_seam().budget = bytes < 0 ? -1 : bytes; }
+
+void set_write_failure_after_writes_for_tests(long long writes) {
+  full_disk_seam().write_budget = writes < 0 ? -1 : writes;
+}
+
+long long output_writes_for_tests() { return full_disk_seam().writes; }
 
 void print_text(int number, std::string_view text) { write_bytes(output_channel(number), text); }
 

@@ -154,6 +154,11 @@ void simulate_full_disk(int writes, const std::string& name = "");
 // an append copies included), every further write fails as on a full disk (67) after
 // writing what still fits. A negative value turns it off.
 void set_write_failure_after_bytes_for_tests(long long bytes);
+// The same counted in writes: once `writes` more writes have gone to output files, every
+// further write fails as on a full disk (67). A negative value turns it off.
+void set_write_failure_after_writes_for_tests(long long writes);
+// Writes to open output files so far, failed ones included (each print that puts bytes out).
+long long output_writes_for_tests();
 
 // ---- Test seam: another program at a new temporary ----
 // Calls `f` with each new temporary of replace-by-rename after it is made and before it

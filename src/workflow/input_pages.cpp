@@ -4,6 +4,7 @@
 #include "engine/cut_fill.h"
 #include "engine/uplift.h"
 #include "platform/files.h"
+#include "screen/data_folder_menu.h"
 #include "screen/file_utils.h"
 #include "workflow/page_kit.h"
 
@@ -169,10 +170,18 @@ PageOutcome run_input_pages(const std::string& folder, SlopeModel& m, PageSessio
         if (key != "F1") step = Coordinates;
         break;
       case Coordinates:
-        if (m.slip[i].uplift_switch == 2) {
-          write_uplift_handover(folder, uplift_of(m.slip[i]));
-        } else {
-          F_NEWFILE(folder, kUpliftHandoverFile);  // a stale hand-over never draws a line
+        try {
+          if (m.slip[i].uplift_switch == 2) {
+            write_uplift_handover(folder, uplift_of(m.slip[i]));
+          } else {
+            F_NEWFILE(folder, kUpliftHandoverFile);  // a stale hand-over never draws a line
+          }
+        } catch (const KovError& e) {
+          // Only the page's uplift line depends on it; the settings stay in the model.
+          const std::string error = "（エラー " + std::to_string(e.number) + "）。";
+          show_notice(std::string(kUpliftHandoverFile) +
+                      (m.slip[i].uplift_switch == 2 ? " を書き込めません" + error + "跳ね上がり線は表示されません。"
+                                                    : " を削除できません" + error));
         }
         AUTOCHANGE_CXY(m, s.case_lines);
         FS_KISO_9(folder, m, s.previews, i, s.case_lines, key);

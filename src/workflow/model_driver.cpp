@@ -12,7 +12,9 @@
 #include "screen/data_folder_menu.h"
 #include "screen/file_choosers.h"
 #include "screen/file_utils.h"
+#include "screen/folder_chooser.h"
 #include "screen/framed_menu.h"
+#include "screen/string_helpers.h"
 #include "workflow/entries.h"
 #include "workflow/page_kit.h"
 
@@ -43,44 +45,126 @@ void start_menu_cycle(ModelVisit& v) {
 
 enum class SaveOutcome { Saved, Retry, BackToPages, Dropped };
 
-// Tells why the model could not be saved and asks what to do: try again, back to the pages,
-// or drop the model after the discard question. The model stays in memory until dropped.
-SaveOutcome ask_after_failed_save(const ModelFileResult& r) {
+// What can mend a failed save: the pages (the model itself cannot be written), a retry (a
+// full disk, a passing fault), or another folder (this one is gone, read-only or unusable).
+enum class Mend { Pages, Retry, OtherFolder };
+
+Mend mend_of(const ModelFileResult& r) {
+  switch (r.file_error) {
+    case 0:
+      return Mend::Pages;
+    case file_error::Missing:
+    case file_error::AccessDenied:
+    case file_error::BadName:
+      return Mend::OtherFolder;
+    default:
+      return Mend::Retry;
+  }
+}
+
+// True when the folder chooser has a folder to offer besides `failed`, as it lists them.
+bool other_folder_to_offer(const std::string& failed) {
+  std::string failed_name;
+  F_DRVGET(failed, failed_name);
+  try {
+    for (const auto& e : list_folder(current_folder() + "\\*.*")) {
+      const std::string name = trim_blanks(e.name);
+      if (!counts_as_folder(e) || is_program_own_folder(name) || !folder_name_refusal(e.name).empty()) continue;
+      if (upper_ascii(name) != upper_ascii(trim_blanks(failed_name))) return true;
+    }
+  } catch (const KovError&) {
+  }
+  return false;
+}
+
+// Lets the user choose another data folder to save into (`folder` becomes it); false when
+// there is none, or the user would not replace the model file of the same name there.
+bool choose_other_folder(std::string& folder, const std::string& model_name) {
+  if (!other_folder_to_offer(folder)) {
+    show_problem("保存できる別のフォルダーがありません。");
+    return false;
+  }
+  std::string failed_name, listed, chosen;
+  F_DRVGET(folder, failed_name);
+  FOLDAR_IO("保存先　フォルダー選択", "", listed, chosen, {failed_name});
+  if (path_exists(chosen + model_name + ".SF")) {
+    Window& w = win();
+    w.cls();
+    w.color(6);
+    w.print("");
+    w.print(" フォルダー " + folder_label(chosen) + " には " + model_name + ".SF があります。置き換えますか？");
+    w.print("");
+    w.print(" < Yes / No > ");
+    std::string k = w.wait_key();
+    while (k != "Y" && k != "y" && k != "N" && k != "n") k = w.wait_key();
+    w.color(7);
+    if (k == "N" || k == "n") return false;
+  }
+  folder = chosen;
+  return true;
+}
+
+// Tells why the model could not be saved and asks what to do: save again where that can
+// mend it, or into another folder (Retry with `folder` changed) where this one cannot be
+// written; go back to the pages; or go back to the menu (after the discard question while
+// nothing is saved). The model stays in memory until dropped. `own_saved`: the model file
+// was written and only the backup failed.
+SaveOutcome ask_after_failed_save(std::string& folder, const std::string& model_name, const ModelFileResult& r,
+                                  bool own_saved) {
   Window& w = win();
+  const Mend mend = mend_of(r);
   for (;;) {
     w.cls();
     w.color(6);
     w.print("");
     w.print(" " + r.error);
     if (r.file_error == file_error::DiskFull) w.print(" ディスクの空き容量が足りません。");
+    if (mend == Mend::OtherFolder) {
+      const std::string name = folder_label(folder);
+      if (r.file_error == file_error::BadName) {
+        w.print(" フォルダー名 " + name + " は使えません。");
+      } else {
+        w.print(folder_exists(folder) ? " フォルダー " + name + " には書き込めません。" : " フォルダー " + name + " がありません。");
+      }
+    }
+    if (own_saved) w.print(" " + model_name + ".SF は保存しました。BACKUP.FDT は前のままです。");
     w.print(" 入力したデータはまだ残っています。どうしますか？");
     w.print("");
-    w.print("   (1) もう一度保存する（空き容量を作ってから）");
+    if (mend == Mend::Retry) w.print("   (1) もう一度保存する（空き容量を作ってから）");
+    if (mend == Mend::OtherFolder) w.print("   (1) 別のフォルダーに保存する");
     w.print("   (2) 入力画面に戻る");
-    w.print("   (3) 保存しないでメニューに戻る");
+    w.print(own_saved ? "   (3) バックアップを保存しないでメニューに戻る" : "   (3) 保存しないでメニューに戻る");
     w.print("");
-    w.print(" < 1 / 2 / 3 > ");
+    w.print(mend == Mend::Pages ? " < 2 / 3 > " : " < 1 / 2 / 3 > ");
+    auto offered = [&](const std::string& k) { return k == "2" || k == "3" || (k == "1" && mend != Mend::Pages); };
     std::string k = w.wait_key();
-    while (k != "1" && k != "2" && k != "3") k = w.wait_key();
+    while (!offered(k)) k = w.wait_key();
     w.color(7);
-    if (k == "1") return SaveOutcome::Retry;
+    if (k == "1" && mend == Mend::Retry) return SaveOutcome::Retry;
+    if (k == "1") {
+      if (choose_other_folder(folder, model_name)) return SaveOutcome::Retry;
+      continue;
+    }
     if (k == "2") return SaveOutcome::BackToPages;
-    if (ask_discard()) return SaveOutcome::Dropped;
+    if (own_saved || ask_discard()) return SaveOutcome::Dropped;
   }
 }
 
 // Writes the model file and the backup, each replaced by rename so that a failed write
 // keeps the old one; a failure is asked about until the model is saved, sent back to the
-// pages or dropped.
-SaveOutcome save_model(const ModelVisit& v) {
+// pages or dropped. A model saved into another folder takes the visit there.
+SaveOutcome save_model(ModelVisit& v) {
   for (;;) {
     ModelFileResult r;
+    bool own_saved = false;
     for (ModelFileTarget t : {ModelFileTarget::Own, ModelFileTarget::Backup}) {
       r = write_model_file(v.folder, v.model, t);
       if (!r.ok) break;
+      if (t == ModelFileTarget::Own) own_saved = true;
     }
     if (r.ok) return SaveOutcome::Saved;
-    if (const SaveOutcome next = ask_after_failed_save(r); next != SaveOutcome::Retry) return next;
+    const SaveOutcome next = ask_after_failed_save(v.folder, v.model.name, r, own_saved);
+    if (next != SaveOutcome::Retry) return next;
   }
 }
 
@@ -101,6 +185,7 @@ void edit_save_calculate(ModelVisit& v) {
   WorkFilesResult w = write_calc_work_files(v.folder, v.model);
   if (!w.ok) {
     show_problem(w.error);
+    win().cls();  // the menu comes back on a cleared screen
     return;
   }
   run_calculation(v, 1);
@@ -200,7 +285,7 @@ void FS_INPUT1(const std::string& folder) {
     switch (choice) {
       case 1: {
         int16_t found = 0;
-        F_KFILE(folder, "", "BACKUP", "FDT", found);
+        F_KFILE(v.folder, "", "BACKUP", "FDT", found);
         if (found != 1) {
           w.cls();
           w.color(6);
@@ -214,7 +299,7 @@ void FS_INPUT1(const std::string& folder) {
       }
       case 2: {
         std::string name;
-        FSELECT02(" ＫＯＶ－Ｆｓ for WIN  ver.1.1", folder, "SF", name);
+        FSELECT02(" ＫＯＶ－Ｆｓ for WIN  ver.1.1", v.folder, "SF", name);
         if (name.empty()) break;
         v.model.name = name;
         if (bring_in(v, ModelFileTarget::Own)) edit_save_calculate(v);
