@@ -12,6 +12,7 @@
 #include "platform/program_state.h"
 #include "workflow/batch.h"
 #include "workflow/model_driver.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -21,28 +22,18 @@ namespace fs = std::filesystem;
 constexpr int kModels = 100;
 
 // A fresh folder with the copies, current while the object lives.
-class Folder {
+class Folder : public ScratchFolder {
  public:
-  Folder() : path_(fs::temp_directory_path() / "kov_bench_batch_reports") {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
+  Folder() : ScratchFolder("kov_bench_batch_reports") {
     const fs::path sample = fs::path(KOV_BENCH_DIR) / ".." / "data" / "program" / "DATA" / "SAMPLE.SF";
     for (int i = 1; i <= kModels; ++i) {
       const std::string name = "S" + std::to_string(i);
-      fs::copy_file(sample, path_ / (name + ".SF"));
+      fs::copy_file(sample, path() / (name + ".SF"));
       names.push_back(name);
     }
-    previous_ = fs::current_path();
-    fs::current_path(path_);
-  }
-  ~Folder() {
-    fs::current_path(previous_);
-    fs::remove_all(path_);
+    enter();
   }
   std::vector<std::string> names;
-
- private:
-  fs::path path_, previous_;
 };
 
 void BatchReports(benchmark::State& state) {

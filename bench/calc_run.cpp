@@ -12,6 +12,7 @@
 #include "engine/units.h"
 #include "platform/headless/headless.h"
 #include "platform/program_state.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -19,10 +20,9 @@ using namespace kov;
 namespace fs = std::filesystem;
 
 // The fixture's work files in a fresh folder, with the method text replaced.
-class Folder {
+class Folder : public ScratchFolder {
  public:
-  explicit Folder(const std::string& method) : path_(fs::temp_directory_path() / ("kov_bench_calc_run_" + method)) {
-    fs::create_directories(path_);
+  explicit Folder(const std::string& method) : ScratchFolder("kov_bench_calc_run_" + method) {
     const fs::path from = fs::path(KOV_BENCH_DIR) / "fixtures" / "calc_run";
     for (const char* name : {"FSBAK.$$1", "FSBAK.$$2", "FSBAK.$$3"}) {
       std::ifstream in(from / name, std::ios::binary);
@@ -30,18 +30,10 @@ class Folder {
       bytes << in.rdbuf();
       std::string text = bytes.str();
       if (std::string(name) == "FSBAK.$$1") text.replace(text.find("\"F\","), 3, "\"" + method + "\"");
-      std::ofstream(path_ / name, std::ios::binary) << text;
+      std::ofstream(path() / name, std::ios::binary) << text;
     }
-    previous_ = fs::current_path();
-    fs::current_path(path_);
+    enter();
   }
-  ~Folder() {
-    fs::current_path(previous_);
-    fs::remove_all(path_);
-  }
-
- private:
-  fs::path path_, previous_;
 };
 
 void run(benchmark::State& state, const char* method) {

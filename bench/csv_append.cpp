@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/spreadsheet_export.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -15,30 +16,20 @@ namespace fs = std::filesystem;
 
 // A fresh folder holding a spreadsheet file of about `megabytes` MB of rows, current while
 // the object lives.
-class Folder {
+class Folder : public ScratchFolder {
  public:
-  explicit Folder(long megabytes) : path_(fs::temp_directory_path() / "kov_bench_csv_append") {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
+  explicit Folder(long megabytes) : ScratchFolder("kov_bench_csv_append") {
     CsvRow r;
     r.name = "OLD";
     r.comment = "earlier batch";
     const std::string row = csv_data_row(r) + "\r\n";
     std::string block;
     while (block.size() < (1u << 20)) block += row;
-    std::ofstream out(path_ / "Durm_XLS.CSV", std::ios::binary);
+    std::ofstream out(path() / "Durm_XLS.CSV", std::ios::binary);
     out << csv_header_row() << "\r\n";
     for (long written = 0; written < megabytes * 1000000; written += static_cast<long>(block.size())) out << block;
-    previous_ = fs::current_path();
-    fs::current_path(path_);
+    enter();
   }
-  ~Folder() {
-    fs::current_path(previous_);
-    fs::remove_all(path_);
-  }
-
- private:
-  fs::path path_, previous_;
 };
 
 void CsvRowAppend(benchmark::State& state) {

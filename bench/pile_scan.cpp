@@ -14,6 +14,7 @@
 #include "pile/pile_mode.h"
 #include "platform/headless/headless.h"
 #include "platform/program_state.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -55,20 +56,11 @@ SlopeModel bench_model() {
   return m;
 }
 
-class Folder {
+class Folder : public ScratchFolder {
  public:
-  Folder() : path_(fs::temp_directory_path() / "kov_bench_pile_scan") {
-    fs::create_directories(path_);
-    previous_ = fs::current_path();
-    fs::current_path(path_);
+  Folder() : ScratchFolder("kov_bench_pile_scan") {
+    enter();
   }
-  ~Folder() {
-    fs::current_path(previous_);
-    fs::remove_all(path_);
-  }
-
- private:
-  fs::path path_, previous_;
 };
 
 void BM_PileScan50Slices(benchmark::State& state) {

@@ -14,31 +14,23 @@
 #include "platform/program_state.h"
 #include "platform/qt/qt_window.h"
 #include "trial/arc_search.h"
+#include "scratch_folder.h"
 
 namespace {
 
 using namespace kov;
 namespace fs = std::filesystem;
 
-class Folder {
+class Folder : public ScratchFolder {
  public:
-  Folder() : path_(fs::temp_directory_path() / "kov_bench_trial_arc") {
-    fs::create_directories(path_);
+  Folder() : ScratchFolder("kov_bench_trial_arc") {
     for (const auto& e : fs::directory_iterator(fs::path(KOV_BENCH_DIR) / "fixtures" / "trial_arc"))
-      fs::copy_file(e.path(), path_ / e.path().filename(), fs::copy_options::overwrite_existing);
-    previous_ = fs::current_path();
-    fs::current_path(path_);
+      fs::copy_file(e.path(), path() / e.path().filename(), fs::copy_options::overwrite_existing);
+    enter();
     SiFlag = "Y";
     SiFactorSel = "1";
     SI_CHANGE2();
   }
-  ~Folder() {
-    fs::current_path(previous_);
-    fs::remove_all(path_);
-  }
-
- private:
-  fs::path path_, previous_;
 };
 
 void report(benchmark::State& state, const TrialArcOutcome& o) {
