@@ -60,13 +60,7 @@ struct RunEnd {
 
 // Runs `body` (the program from its launcher unless told) in the current folder on the keys.
 RunEnd run_on(ScriptedKeys& keys, const std::function<int()>& body = run_program) {
-  reset_program_state();
-  // The units of the program folder's SI.OP, which the launcher reads.
-  SiFlag = "Y";
-  SiFactorSel = "1";
-  UnitSystemLabel = " SI単位系";
-  ForceUnit = "kN";
-  GravityFactor = 9.8f;
+  reset_to_si_units();  // the units of the program folder's SI.OP, which the launcher reads
   Window w(&keys);
   Window* previous = &win();
   set_window(&w);

@@ -14,16 +14,19 @@
 
 namespace kov::test {
 
+// A fresh program state in the SI units of the example program folder (gravity 9.8).
+inline void reset_to_si_units() {
+  reset_program_state();
+  SiFlag = "Y";
+  SiFactorSel = "1";
+  UnitSystemLabel = " SI単位系";
+  ForceUnit = "kN";
+  GravityFactor = 9.8f;
+}
+
 class WorkflowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    reset_program_state();
-    SiFlag = "Y";
-    SiFactorSel = "1";
-    UnitSystemLabel = " SI単位系";
-    ForceUnit = "kN";
-    GravityFactor = 9.8f;
-  }
+  void SetUp() override { reset_to_si_units(); }
   void TearDown() override { reset_program_state(); }
   TempDir dir_;
 };
