@@ -88,6 +88,34 @@ TEST(Road, ACommentHoldingADoubleQuoteOpensAndIsSavedAsItWas) {
   EXPECT_EQ(read_bytes(dir.path() / "DATA" / "BACKUP.FDT"), sample);
 }
 
+// The sample with a cut of 2.6 steps (toe (25, 10), 1:0.5, berm 3, steps 2 m high), paged
+// through as it stands: the steps are kept as typed and two whole steps are built, so the
+// surface handed over runs at 10 + 2 x 2 = 14 from x 30 (three steps would reach 16).
+TEST(Road, CutStepsThatAreNoWholeNumberAreKeptAndBuildTheWholeStepsUpToThem) {
+  TempDir dir;
+  std::filesystem::copy(fixture_path("../data/program"), dir.path(), std::filesystem::copy_options::recursive);
+  std::string sample = read_bytes(dir.path() / "DATA" / "SAMPLE.SF");
+  auto replace = [&](const std::string& from, const std::string& to) {
+    const std::size_t at = sample.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    sample.replace(at, from.size(), to);
+  };
+  replace("\r\n2,2\r\n", "\r\n2,1\r\n");
+  replace("0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n", "0,0,0,0,0,0\r\n25,10,.5,3,2.6,2\r\n");
+  write_bytes(dir.path() / "DATA" / "SAMPLE.SF", sample);
+
+  std::vector<std::string> keys = {"1", "1", "2", "RET"};
+  keys.insert(keys.end(), 9, "ESC");  // every page as it stands, the cut page among them
+  Outcome r = run_road(dir.path(), keys);
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find(u("ハードコピー（Y/N）")), std::string::npos) << r.out;
+  const std::string saved = data_file(dir.path(), "SAMPLE.SF");
+  EXPECT_NE(saved.find("\r\n25,10,.5,3,2.6,2\r\n"), std::string::npos) << saved;
+  const std::string surface = data_file(dir.path(), "FSBAK.$$2");
+  EXPECT_NE(surface.find("\r\n35,14\r\n"), std::string::npos) << surface;
+  EXPECT_EQ(surface.find(",16\r\n"), std::string::npos) << surface;
+}
+
 TEST(Road, LeavingTheMenusKeepsTheModelAndRemovesTheWorkFiles) {
   TempDir dir;
   prepare_program_folder(dir.path());
