@@ -637,6 +637,42 @@ TEST_F(Files, ASaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
   }
 }
 
+// A relative link is resolved from the folder of the link, not from the current folder:
+// DATA/M.SF pointing to ../SHARED/M.SF is SHARED/M.SF of the program folder, never the
+// SHARED beside it (which the current folder's ".." would name).
+TEST_F(Files, ARelativeLinkIsResolvedFromTheLinksFolder) {
+  for (const char* d : {"SHARED", "PROGRAM/DATA", "PROGRAM/SHARED"}) fs::create_directories(d);
+  write_bytes("SHARED/M.SF", "beside\r\n");
+  write_bytes("PROGRAM/S.TXT", "copied\r\n");
+  ASSERT_EQ(::chdir("PROGRAM"), 0);
+  const struct {
+    const char* what;
+    std::function<void()> write;
+    const char* bytes;
+  } cases[] = {
+      {"saved",
+       [] {
+         open_file("DATA\\M.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);
+         print_line(1, "saved");
+         close_file(1);
+       },
+       "saved\r\n"},
+      {"copied over", [] { copy_file("S.TXT", "DATA\\M.SF"); }, "copied\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_bytes("SHARED/M.SF", "old\r\n");
+    fs::remove("DATA/M.SF");
+    fs::create_symlink("../SHARED/M.SF", "DATA/M.SF");
+    EXPECT_EQ(error_number(c.write), 0);
+    EXPECT_TRUE(fs::is_symlink("DATA/M.SF"));
+    EXPECT_EQ(read_bytes("SHARED/M.SF"), c.bytes);
+    EXPECT_EQ(read_bytes("../SHARED/M.SF"), "beside\r\n");
+    EXPECT_TRUE(temp_files("DATA").empty());
+    EXPECT_TRUE(temp_files("SHARED").empty());
+  }
+}
+
 // A file made by a save or a copy gets the permissions a direct write gives it: 0666 less
 // the umask. A file that is there keeps its own.
 TEST_F(Files, ReplacedFilesGetThePermissionsADirectWriteGives) {
