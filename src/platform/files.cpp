@@ -315,6 +315,18 @@ std::function<void(const fs::path&)>& new_temporary_hook() {
   return f;
 }
 
+// The test seam for a file system without locks (files.h): the errno every lock fails with.
+int& lock_failure_seam() {
+  static int e = 0;
+  return e;
+}
+
+// Locks a temporary without waiting; 0, or the errno of the failure.
+int lock_temp(int fd) {
+  if (lock_failure_seam() != 0) return lock_failure_seam();
+  return ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+}
+
 bool letter_or_digit(char ch) {
   return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
 }
@@ -350,7 +362,7 @@ void sweep_stale_temps(const fs::path& folder) {
     int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat held{};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+    if (lock_temp(fd) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
         std::time(nullptr) - held.st_mtime > kTempGraceSeconds && still_named(fd, p))
       ::unlink(p.c_str());
     ::close(fd);
@@ -395,8 +407,8 @@ int locked_temp(const fs::path& file, fs::path& made) {
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) fail(errno_error(errno), "cannot create the file");
     if (new_temporary_hook()) new_temporary_hook()(p);
-    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    const int e = errno;
+    const int e = lock_temp(fd);
+    const bool locked = e == 0;
     // A file system without locks: no sweep there can lock, so none removes the temporary.
     const bool no_locks = !locked && (e == ENOLCK || e == EOPNOTSUPP || e == EINVAL);
     if ((locked || no_locks) && still_named(fd, p)) {
@@ -991,6 +1003,8 @@ void copy_file(const std::string& source, const std::string& target, bool refuse
 }
 
 void on_new_temporary_for_tests(std::function<void(const fs::path&)> f) { new_temporary_hook() = std::move(f); }
+
+void fail_locks_for_tests(int error) { lock_failure_seam() = error; }
 
 void simulate_full_disk(int writes, const std::string& name) {
   full_disk_seam().failing_writes = writes;

@@ -165,4 +165,9 @@ long long output_writes_for_tests();
 // is locked, where another program's sweep may meet it; nullptr ends it.
 void on_new_temporary_for_tests(std::function<void(const std::filesystem::path&)> f);
 
+// ---- Test seam: a file system without locks ----
+// While `error` is not 0, every lock on a temporary (a save's own, a sweep's) fails with
+// that errno, as ENOLCK where the file system has no locks; 0 ends it.
+void fail_locks_for_tests(int error);
+
 }  // namespace kov

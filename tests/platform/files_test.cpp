@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 
 #include <ctime>
@@ -36,6 +37,7 @@ class Files : public ::testing::Test {
   void TearDown() override {
     simulate_full_disk(0);
     on_new_temporary_for_tests(nullptr);
+    fail_locks_for_tests(0);
     abandon_all_files();
   }
   TempDir dir;
@@ -670,6 +672,34 @@ TEST_F(Files, ARelativeLinkIsResolvedFromTheLinksFolder) {
     EXPECT_EQ(read_bytes("../SHARED/M.SF"), "beside\r\n");
     EXPECT_TRUE(temp_files("DATA").empty());
     EXPECT_TRUE(temp_files("SHARED").empty());
+  }
+}
+
+// On a file system without locks (a lock fails with ENOLCK) a save and a copy go on
+// unlocked; a lock that fails for another cause still fails them, and the old file stays.
+TEST_F(Files, ASaveOnAFileSystemWithoutLocksGoesOnUnlocked) {
+  write_bytes("S.TXT", "copied\r\n");
+  const struct {
+    int lock_error;
+    int error;
+    const char* saved;
+    const char* copied;
+  } cases[] = {{ENOLCK, 0, "saved\r\n", "copied\r\n"}, {EIO, file_error::Failed, "old\r\n", "old\r\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lock_error);
+    write_bytes("M.SF", "old\r\n");
+    fail_locks_for_tests(c.lock_error);
+    EXPECT_EQ(error_number([] {
+                open_file("M.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);
+                print_line(1, "saved");
+                close_file(1);
+              }),
+              c.error);
+    EXPECT_EQ(read_bytes("M.SF"), c.saved);
+    write_bytes("M.SF", "old\r\n");
+    EXPECT_EQ(error_number([] { copy_file("S.TXT", "M.SF"); }), c.error);
+    EXPECT_EQ(read_bytes("M.SF"), c.copied);
+    EXPECT_TRUE(temp_files().empty());
   }
 }
 
