@@ -74,6 +74,20 @@ std::string sort_key(std::string_view name) {
   return k;
 }
 
+// A host (UTF-8) name in cp932, character by character, "?" for what cp932 cannot hold.
+std::string cp932_or_marks(const std::string& u) {
+  if (auto cp = utf8_to_cp932(u)) return *cp;
+  std::string out;
+  for (std::size_t i = 0; i < u.size();) {
+    unsigned char b = static_cast<unsigned char>(u[i]);
+    std::size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+    auto one = utf8_to_cp932(u.substr(i, n));
+    out += one ? *one : std::string("?");
+    i += n;
+  }
+  return out;
+}
+
 // Characters Windows refuses in a name (the separators aside); controls too.
 bool bad_name_char(unsigned char c, bool wildcards) {
   if (c < 0x20) return true;
@@ -581,21 +595,7 @@ Listing& open_listing(int number) {
 fs::path host_path(const std::string& path) { return resolve_path(path, false); }
 
 std::string program_path(const fs::path& p) {
-  std::string u = p.string();
-  auto cp = utf8_to_cp932(u);
-  std::string out;
-  if (cp) {
-    out = *cp;
-  } else {
-    // character by character, '?' for what cp932 cannot hold
-    for (std::size_t i = 0; i < u.size();) {
-      unsigned char b = static_cast<unsigned char>(u[i]);
-      std::size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-      auto one = utf8_to_cp932(u.substr(i, n));
-      out += one ? *one : std::string("?");
-      i += n;
-    }
-  }
+  std::string out = cp932_or_marks(p.string());
   std::replace(out.begin(), out.end(), '/', '\\');
   return out;
 }
@@ -827,13 +827,20 @@ bool file_name_accepted(std::string_view name) {
   return cp932_to_utf8(name).has_value();
 }
 
-std::vector<FolderEntry> list_folder(const std::string& pattern) {
+namespace {
+struct ListingTarget {
+  fs::path folder;
+  std::string name_pattern;  // cp932
+};
+
+// The folder a listing pattern names and its name pattern; none when there is nothing to
+// list (no name pattern, or no such folder).
+std::optional<ListingTarget> listing_target(const std::string& pattern) {
   if (pattern.size() > kMaxPathBytes) fail(BadName, "path too long");
   SplitPath sp = split_program_path(pattern, true);
-  std::vector<FolderEntry> out;
   const char last = pattern.empty() ? '\\' : pattern.back();
   if (sp.parts.empty() || ((last == '\\' || last == '/') && !cp932_is_trail(pattern, pattern.size() - 1)))
-    return out;  // no name pattern
+    return std::nullopt;  // no name pattern
   std::string name_pattern_utf8 = sp.parts.back();
   sp.parts.pop_back();
   for (const std::string& part : sp.parts) {
@@ -843,27 +850,53 @@ std::vector<FolderEntry> list_folder(const std::string& pattern) {
   if (!name_pattern) fail(BadName, "bad pattern");
   fs::path folder = resolve(sp);
   std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return out;
+  if (!fs::is_directory(folder, ec)) return std::nullopt;
+  return ListingTarget{folder, *name_pattern};
+}
+
+// The entries of the folder matching the pattern, sorted case-blind: those whose names have
+// a cp932 form, or (unshown) those whose names have none.
+std::vector<FolderEntry> matching_entries(const ListingTarget& t, bool unshown) {
   std::vector<FolderEntry> found;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    auto cp = utf8_to_cp932(it->path().filename().string());
-    if (!cp || !name_matches(*cp, *name_pattern)) continue;  // names without a cp932 form are not shown
-    if (auto e = make_entry(it->path(), *cp)) found.push_back(std::move(*e));
+  std::error_code ec;
+  for (fs::directory_iterator it(t.folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string host = it->path().filename().string();
+    auto cp = utf8_to_cp932(host);
+    if (cp.has_value() == unshown) continue;
+    const std::string name = cp ? *cp : cp932_or_marks(host);
+    if (!name_matches(name, t.name_pattern)) continue;
+    if (auto e = make_entry(it->path(), name)) found.push_back(std::move(*e));
   }
   std::sort(found.begin(), found.end(), [](const FolderEntry& a, const FolderEntry& b) {
     std::string ka = sort_key(a.name), kb = sort_key(b.name);
     return ka != kb ? ka < kb : a.name < b.name;
   });
-  fs::path absolute = fs::absolute(folder, ec).lexically_normal();
+  return found;
+}
+}  // namespace
+
+std::vector<FolderEntry> list_folder(const std::string& pattern) {
+  std::vector<FolderEntry> out;
+  const auto t = listing_target(pattern);
+  if (!t) return out;
+  // names without a cp932 form are not shown
+  std::vector<FolderEntry> found = matching_entries(*t, false);
+  std::error_code ec;
+  fs::path absolute = fs::absolute(t->folder, ec).lexically_normal();
   bool root = absolute == absolute.root_path() || absolute.relative_path().empty();
   if (!root) {
     for (const char* dot : {".", ".."}) {
-      if (!name_matches(dot, *name_pattern)) continue;
-      if (auto e = make_entry(folder / dot, dot)) out.push_back(std::move(*e));
+      if (!name_matches(dot, t->name_pattern)) continue;
+      if (auto e = make_entry(t->folder / dot, dot)) out.push_back(std::move(*e));
     }
   }
   out.insert(out.end(), found.begin(), found.end());
   return out;
+}
+
+std::vector<FolderEntry> list_unshown_entries(const std::string& pattern) {
+  const auto t = listing_target(pattern);
+  return t ? matching_entries(*t, true) : std::vector<FolderEntry>{};
 }
 
 void start_listing(int number, const std::string& pattern) {

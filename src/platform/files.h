@@ -116,6 +116,9 @@ struct FolderEntry {
 };
 // Entries matching the pattern in listing order ("." and ".." first where they match).
 std::vector<FolderEntry> list_folder(const std::string& pattern);
+// The entries matching the pattern that no listing shows, their names having no cp932
+// form; each named with "?" for every character cp932 cannot hold, sorted as a listing.
+std::vector<FolderEntry> list_unshown_entries(const std::string& pattern);
 // Case-blind "*" match of a cp932 name against a pattern's name part; "*.*" matches every name.
 bool name_matches(std::string_view name, std::string_view pattern);
 // True when the service takes the name as one file or folder name of a path: valid cp932,

@@ -322,6 +322,26 @@ TEST_F(Files, ListingOrderDatesAndTimes) {
   end_listing(16);
 }
 
+// Names without a cp932 form are left out of every listing and listed apart, each such
+// character shown as "?", so a caller can tell them.
+TEST_F(Files, NamesWithoutACp932FormAreListedApart) {
+  fs::create_directory("\xF0\x9F\x93\x81X");  // a folder emoji, then X
+  write_bytes("b\xE2\x82\xA9.SF", "12");         // the won sign
+  write_bytes("a\xFF", "");                       // not even UTF-8
+  write_bytes("PLAIN.SF", "");
+  std::vector<std::string> names;
+  for (const auto& e : list_folder("*.*")) names.push_back(e.name);
+  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "PLAIN.SF"}));
+
+  names.clear();
+  for (const auto& e : list_unshown_entries("*.*")) names.push_back(e.name + (e.is_folder ? "\\" : ""));
+  EXPECT_EQ(names, (std::vector<std::string>{"?X\\", "a?", "b?.SF"}));
+  const auto sf = list_unshown_entries("*.sf");
+  ASSERT_EQ(sf.size(), 1u);
+  EXPECT_EQ(sf[0].size, 2u);
+  EXPECT_TRUE(list_unshown_entries("MISSING\\*.*").empty());
+}
+
 TEST_F(Files, NameMatching) {
   EXPECT_TRUE(name_matches("a.b.sf", "*.SF"));
   EXPECT_TRUE(name_matches("NODOT", "*"));
