@@ -116,6 +116,9 @@ struct FolderEntry {
 };
 // Entries matching the pattern in listing order ("." and ".." first where they match).
 std::vector<FolderEntry> list_folder(const std::string& pattern);
+// The entries matching the pattern that no listing shows, their names having no cp932
+// form; each named with "?" for every character cp932 cannot hold, sorted as a listing.
+std::vector<FolderEntry> list_unshown_entries(const std::string& pattern);
 // Case-blind "*" match of a cp932 name against a pattern's name part; "*.*" matches every name.
 bool name_matches(std::string_view name, std::string_view pattern);
 // True when the service takes the name as one file or folder name of a path: valid cp932,
@@ -164,5 +167,10 @@ long long output_writes_for_tests();
 // Calls `f` with each new temporary of replace-by-rename after it is made and before it
 // is locked, where another program's sweep may meet it; nullptr ends it.
 void on_new_temporary_for_tests(std::function<void(const std::filesystem::path&)> f);
+
+// ---- Test seam: a file system without locks ----
+// While `error` is not 0, every lock on a temporary (a save's own, a sweep's) fails with
+// that errno, as ENOLCK where the file system has no locks; 0 ends it.
+void fail_locks_for_tests(int error);
 
 }  // namespace kov

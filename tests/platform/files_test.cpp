@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 
 #include <ctime>
@@ -36,6 +37,7 @@ class Files : public ::testing::Test {
   void TearDown() override {
     simulate_full_disk(0);
     on_new_temporary_for_tests(nullptr);
+    fail_locks_for_tests(0);
     abandon_all_files();
   }
   TempDir dir;
@@ -318,6 +320,26 @@ TEST_F(Files, ListingOrderDatesAndTimes) {
   next_entry(16);
   EXPECT_TRUE(listing_at_end(16));
   end_listing(16);
+}
+
+// Names without a cp932 form are left out of every listing and listed apart, each such
+// character shown as "?", so a caller can tell them.
+TEST_F(Files, NamesWithoutACp932FormAreListedApart) {
+  fs::create_directory("\xF0\x9F\x93\x81X");  // a folder emoji, then X
+  write_bytes("b\xE2\x82\xA9.SF", "12");         // the won sign
+  write_bytes("a\xFF", "");                       // not even UTF-8
+  write_bytes("PLAIN.SF", "");
+  std::vector<std::string> names;
+  for (const auto& e : list_folder("*.*")) names.push_back(e.name);
+  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "PLAIN.SF"}));
+
+  names.clear();
+  for (const auto& e : list_unshown_entries("*.*")) names.push_back(e.name + (e.is_folder ? "\\" : ""));
+  EXPECT_EQ(names, (std::vector<std::string>{"?X\\", "a?", "b?.SF"}));
+  const auto sf = list_unshown_entries("*.sf");
+  ASSERT_EQ(sf.size(), 1u);
+  EXPECT_EQ(sf[0].size, 2u);
+  EXPECT_TRUE(list_unshown_entries("MISSING\\*.*").empty());
 }
 
 TEST_F(Files, NameMatching) {
@@ -634,6 +656,70 @@ TEST_F(Files, ASaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
     EXPECT_EQ(read_bytes("REAL/M.SF"), c.bytes);
     EXPECT_TRUE(temp_files().empty());
     EXPECT_TRUE(temp_files("REAL").empty());
+  }
+}
+
+// A relative link is resolved from the folder of the link, not from the current folder:
+// DATA/M.SF pointing to ../SHARED/M.SF is SHARED/M.SF of the program folder, never the
+// SHARED beside it (which the current folder's ".." would name).
+TEST_F(Files, ARelativeLinkIsResolvedFromTheLinksFolder) {
+  for (const char* d : {"SHARED", "PROGRAM/DATA", "PROGRAM/SHARED"}) fs::create_directories(d);
+  write_bytes("SHARED/M.SF", "beside\r\n");
+  write_bytes("PROGRAM/S.TXT", "copied\r\n");
+  ASSERT_EQ(::chdir("PROGRAM"), 0);
+  const struct {
+    const char* what;
+    std::function<void()> write;
+    const char* bytes;
+  } cases[] = {
+      {"saved",
+       [] {
+         open_file("DATA\\M.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);
+         print_line(1, "saved");
+         close_file(1);
+       },
+       "saved\r\n"},
+      {"copied over", [] { copy_file("S.TXT", "DATA\\M.SF"); }, "copied\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_bytes("SHARED/M.SF", "old\r\n");
+    fs::remove("DATA/M.SF");
+    fs::create_symlink("../SHARED/M.SF", "DATA/M.SF");
+    EXPECT_EQ(error_number(c.write), 0);
+    EXPECT_TRUE(fs::is_symlink("DATA/M.SF"));
+    EXPECT_EQ(read_bytes("SHARED/M.SF"), c.bytes);
+    EXPECT_EQ(read_bytes("../SHARED/M.SF"), "beside\r\n");
+    EXPECT_TRUE(temp_files("DATA").empty());
+    EXPECT_TRUE(temp_files("SHARED").empty());
+  }
+}
+
+// On a file system without locks (a lock fails with ENOLCK) a save and a copy go on
+// unlocked; a lock that fails for another cause still fails them, and the old file stays.
+TEST_F(Files, ASaveOnAFileSystemWithoutLocksGoesOnUnlocked) {
+  write_bytes("S.TXT", "copied\r\n");
+  const struct {
+    int lock_error;
+    int error;
+    const char* saved;
+    const char* copied;
+  } cases[] = {{ENOLCK, 0, "saved\r\n", "copied\r\n"}, {EIO, file_error::Failed, "old\r\n", "old\r\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lock_error);
+    write_bytes("M.SF", "old\r\n");
+    fail_locks_for_tests(c.lock_error);
+    EXPECT_EQ(error_number([] {
+                open_file("M.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);
+                print_line(1, "saved");
+                close_file(1);
+              }),
+              c.error);
+    EXPECT_EQ(read_bytes("M.SF"), c.saved);
+    write_bytes("M.SF", "old\r\n");
+    EXPECT_EQ(error_number([] { copy_file("S.TXT", "M.SF"); }), c.error);
+    EXPECT_EQ(read_bytes("M.SF"), c.copied);
+    EXPECT_TRUE(temp_files().empty());
   }
 }
 

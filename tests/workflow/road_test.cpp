@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 
 #include "platform/process.h"
 #include "road_fixture.h"
@@ -14,6 +18,26 @@ namespace {
 
 std::string data_file(const std::filesystem::path& dir, const std::string& name) {
   return read_bytes(dir / "DATA" / name);
+}
+
+// The folders on the first page of the folder chooser as kovfs-headless prints it: the name
+// as the row shows it, and the row number.
+std::map<std::string, int> chooser_rows(const std::string& screen) {
+  static const std::regex row(R"(^ {3,}([0-9]+)  (\S+) )");
+  std::map<std::string, int> rows;
+  std::istringstream in(screen);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, row)) rows[m[2]] = std::stoi(m[1]);
+  }
+  return rows;
+}
+
+// The row of the folder whose shown name begins as `name` does, 0 when none.
+int chooser_row(const std::map<std::string, int>& rows, const std::string& name) {
+  for (const auto& [shown, row] : rows)
+    if (shown.compare(0, 20, name, 0, 20) == 0) return row;
+  return 0;
 }
 
 TEST(Road, NewModelIsSavedHandedOverAndCalculated) {
@@ -153,6 +177,69 @@ TEST(Road, AFolderWhoseNameCannotBeUsedIsToldAndNeverChosen) {
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find(u("バックアップファイル　訂正")), std::string::npos) << r.out;
   EXPECT_EQ(read_bytes(dir.path() / "NDRIVE.OP").substr(0, 14), "DATA\\\r\nDATA\\\r\n");
+}
+
+// A folder in which the paths of the program's files would pass the file service's 260
+// bytes (a name of more than 227 bytes), and one whose name has no cp932 form, are told with
+// the reason and never offered. Every folder offered, among them the longest name that fits,
+// takes the keys that ended the program with error 55 on a 255-byte folder; and the road of
+// a new model runs in the longest. Rows are found by name, not by the listing's order.
+TEST(Road, AFolderTheFileServiceCannotUseIsToldAndNeverOffered) {
+  TempDir dir;
+  prepare_program_folder(dir.path());
+  const std::string longest(227, 'M'), too_long(255, 'L');
+  for (const std::string& d : {longest, too_long, std::string("\xF0\x9F\x93\x81X")})
+    std::filesystem::create_directory(dir.path() / d);
+  const std::string drive = crlf(std::vector<std::string>(15, "DATA\\"));
+
+  Outcome told = run_road(dir.path(), {"1", "5"});
+  ASSERT_EQ(told.status, 0) << told.out;
+  EXPECT_NE(told.out.find("  <" + std::string(38, 'L') + u("…>  名前が半角 227 文字を超えています")), std::string::npos)
+      << told.out;
+  EXPECT_NE(told.out.find(u("  <?X>  名前に使えない文字が含まれています")), std::string::npos) << told.out;
+
+  // The notice, when there is one, is taken with RET; then the list.
+  std::vector<std::string> to_list = {"1", "5"};
+  if (told.out.find("[Hit Enter key]") != std::string::npos) to_list.push_back("RET");
+  Outcome list = run_road(dir.path(), to_list);
+  ASSERT_EQ(list.status, 0) << list.out;
+  const auto rows = chooser_rows(list.out);
+  EXPECT_EQ(chooser_row(rows, too_long), 0) << list.out;
+  const int data_row = chooser_row(rows, "DATA");  // the cursor starts there, on the working folder
+  ASSERT_NE(data_row, 0) << list.out;
+  ASSERT_NE(chooser_row(rows, longest), 0) << list.out;
+  const auto keys_to = [&](int row) {
+    std::vector<std::string> keys = to_list;
+    keys.insert(keys.end(), std::abs(row - data_row), row > data_row ? "DOWN" : "UP");
+    keys.push_back("RET");
+    return keys;
+  };
+
+  const struct {
+    std::vector<std::string> keys;
+    const char* shown;
+  } tails[] = {{{"1", "1"}, " バックアップファイルがありません！<Hit Any Key>"},
+               {{"1", "1", "4", "4"}, "④　 デ－タシート プリント アウト"},
+               {{"1", "1", "3"}, "③　 フ　ァ　イ　ル 　 新規作成"}};
+  for (const auto& [shown, row] : rows) {
+    for (const auto& t : tails) {
+      write_bytes(dir.path() / "NDRIVE.OP", drive);
+      std::vector<std::string> keys = keys_to(row);
+      keys.insert(keys.end(), t.keys.begin(), t.keys.end());
+      Outcome r = run_road(dir.path(), keys);
+      ASSERT_EQ(r.status, 0) << shown << "\n" << r.out;
+      EXPECT_NE(r.out.find(u(t.shown)), std::string::npos) << shown << "\n" << r.out;
+      EXPECT_EQ(read_bytes(dir.path() / "NDRIVE.OP").substr(7, shown.size()), shown);
+    }
+  }
+
+  write_bytes(dir.path() / "NDRIVE.OP", drive);
+  std::vector<std::string> keys = keys_to(chooser_row(rows, longest));
+  keys.insert(keys.end(), road_keys().begin() + 1, road_keys().end());
+  Outcome r = run_road(dir.path(), keys);
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find(u("ハードコピー（Y/N）")), std::string::npos) << r.out;
+  EXPECT_EQ(read_bytes(dir.path() / longest / "SLOPE1.SF"), golden("workflow/road_SLOPE1.SF"));
 }
 
 TEST(Road, BatchProcessesTheMarkedRowsAsShownEachModelOnce) {
