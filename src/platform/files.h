@@ -140,6 +140,10 @@ std::string current_folder(const std::string& drive = "");
 bool path_exists(const std::string& path);
 bool folder_exists(const std::string& path);
 
+// A file error as a message tells it: "エラー 27", or what failed where the number alone would
+// not say (a file beyond the size limit).
+std::string file_error_text(const KovError& e);
+
 // The host path of a program path: cp932 decoded, "\" mapped to "/" after decoding, each
 // existing component matched case-blind. Throws 55 for a name that is not valid cp932.
 std::filesystem::path host_path(const std::string& path);

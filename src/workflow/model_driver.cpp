@@ -130,7 +130,8 @@ SaveOutcome ask_after_failed_save(std::string& folder, const std::string& model_
     if (own_saved) w.print(" " + model_name + ".SF は保存しました。BACKUP.FDT は前のままです。");
     w.print(" 入力したデータはまだ残っています。どうしますか？");
     w.print("");
-    if (mend == Mend::Retry) w.print("   (1) もう一度保存する（空き容量を作ってから）");
+    if (mend == Mend::Retry)
+      w.print(r.file_error == file_error::DiskFull ? "   (1) もう一度保存する（空き容量を作ってから）" : "   (1) もう一度保存する");
     if (mend == Mend::OtherFolder) w.print("   (1) 別のフォルダーに保存する");
     w.print("   (2) 入力画面に戻る");
     w.print(own_saved ? "   (3) バックアップを保存しないでメニューに戻る" : "   (3) 保存しないでメニューに戻る");

@@ -127,6 +127,48 @@ TEST(Road, AFolderWhoseNameCannotBeUsedIsToldAndNeverChosen) {
   EXPECT_EQ(read_bytes(dir.path() / "NDRIVE.OP").substr(0, 14), "DATA\\\r\nDATA\\\r\n");
 }
 
+// The shipped program folder, with SAMPLE in DATA.
+void copy_shipped_folder(const std::filesystem::path& dir) {
+  std::filesystem::copy(fixture_path("../data/program"), dir, std::filesystem::copy_options::recursive);
+}
+
+// SAMPLE chosen, every field of its basic page passed, the other pages as they stand: the
+// keys up to its save.
+std::vector<std::string> sample_save_keys() {
+  std::vector<std::string> keys = {"1", "1", "2", "RET"};
+  keys.insert(keys.end(), 21, "RET");
+  keys.insert(keys.end(), 7, "ESC");
+  return keys;
+}
+
+// A write refused for the file-size limit is told as that, not by a bare error number: the
+// dam mode's preview file, and the model file at the failed-save choice.
+TEST(Road, AWriteBeyondTheFileSizeLimitIsToldAsSuch) {
+  {
+    TempDir dir;
+    copy_shipped_folder(dir.path());
+    Outcome r = run_road(dir.path(), {"1", "2", "RET"}, file_size_limit(577));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(u("プレビューファイル DATA\\SLIP_1.GR を書き込めません（ファイルの大きさが上限を超えます）。")),
+              std::string::npos)
+        << r.out;
+  }
+  {
+    TempDir dir;
+    copy_shipped_folder(dir.path());
+    std::vector<std::string> keys = sample_save_keys();
+    keys.back() = "RET";  // the notice of SLIP_1.GR, which the limit refuses as well
+    keys.insert(keys.end(), {"ESC", "ESC"});
+    Outcome r = run_road(dir.path(), keys, file_size_limit(400));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(u(" モデルファイル SAMPLE.SF を書き込めません（ファイルの大きさが上限を超えます）。")),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find(u("空き容量")), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(u("   (1) もう一度保存する")), std::string::npos) << r.out;
+  }
+}
+
 TEST(Road, BatchProcessesTheMarkedRowsAsShownEachModelOnce) {
   TempDir dir;
   prepare_program_folder(dir.path());

@@ -213,26 +213,36 @@ std::function<int()> visit(const std::string& folder) {
   };
 }
 
-// Work files that cannot be written are told; the model is saved and the menu comes back on a
-// cleared screen.
+// Work files that cannot be written are told by what failed; the model is saved and the menu
+// comes back on a cleared screen.
 TEST_F(SafetyNet, WorkFilesThatCannotBeWrittenAreToldAndTheMenuStandsAlone) {
-  ProgramFolder p(false);
-  ScriptedKeys menu_keys;
-  const RunEnd menu = run_on(menu_keys, visit("DATA\\"));
-  simulate_full_disk(1, "FSBAK.$$1");
-  ScriptedKeys keys;
-  const std::vector<std::string> script = typed_model({"RET"});
-  keys.script.assign(script.begin(), script.end());
-  std::string told;
-  keys.answer = [&](Window& w) -> std::optional<std::string> {
-    if (told.empty() && any_key_prompt(screen_text(w))) told = screen_text(w);
-    return std::nullopt;
+  struct Case {
+    const char* what;
+    bool folder_in_place;  // else a full disk
+    const char* told;
   };
-  const RunEnd r = run_on(keys, visit("DATA\\"));
-  simulate_full_disk(0);
-  EXPECT_TRUE(shows(told, "FSBAK.$$1 を書き込めません")) << head(told);
-  EXPECT_TRUE(r.screen == menu.screen) << head(r.screen);
-  EXPECT_EQ(bytes_of(p.data() / "SLOPE1.SF"), golden("workflow/road_SLOPE1.SF"));
+  for (const Case& c : {Case{"a full disk", false, "計算用ファイル FSBAK.$$1 を書き込めません（ディスクの空き容量が足りません）。"},
+                        Case{"a folder in its place", true, "計算用ファイル FSBAK.$$1 を書き込めません（エラー 75）。"}}) {
+    SCOPED_TRACE(c.what);
+    ProgramFolder p(false);
+    ScriptedKeys menu_keys;
+    const RunEnd menu = run_on(menu_keys, visit("DATA\\"));
+    if (c.folder_in_place) fs::create_directory(p.data() / "FSBAK.$$1");
+    else simulate_full_disk(1, "FSBAK.$$1");
+    ScriptedKeys keys;
+    const std::vector<std::string> script = typed_model({"RET"});
+    keys.script.assign(script.begin(), script.end());
+    std::string told;
+    keys.answer = [&](Window& w) -> std::optional<std::string> {
+      if (told.empty() && any_key_prompt(screen_text(w))) told = screen_text(w);
+      return std::nullopt;
+    };
+    const RunEnd r = run_on(keys, visit("DATA\\"));
+    simulate_full_disk(0);
+    EXPECT_TRUE(shows(told, c.told)) << head(told);
+    EXPECT_TRUE(r.screen == menu.screen) << head(r.screen);
+    EXPECT_EQ(bytes_of(p.data() / "SLOPE1.SF"), golden("workflow/road_SLOPE1.SF"));
+  }
 }
 
 // Answers the notices of the pages' files (previews, the uplift hand-over) that cannot be
@@ -274,7 +284,7 @@ TEST_F(SafetyNet, AFolderThatCannotBeWrittenOffersAnotherFolderInsteadOfARetry) 
   ASSERT_EQ(r.status, 0) << head(r.screen);
   ASSERT_EQ(choices.size(), 3u);
   for (const std::string& c : choices) {
-    EXPECT_TRUE(shows(c, " モデルファイル SLOPE1.SF を書き込めません（エラー75）。")) << head(c);
+    EXPECT_TRUE(shows(c, " モデルファイル SLOPE1.SF を書き込めません（エラー 75）。")) << head(c);
     EXPECT_TRUE(shows(c, " フォルダー RO には書き込めません。"));
     EXPECT_TRUE(shows(c, "   (1) 別のフォルダーに保存する"));
     EXPECT_FALSE(shows(c, "もう一度保存する"));
@@ -327,7 +337,7 @@ TEST_F(SafetyNet, AFailedBackupAloneIsToldAsSuch) {
   const RunEnd r = run_on(keys, visit("DATA\\"));
   simulate_full_disk(0);
   ASSERT_EQ(r.status, 0) << head(r.screen);
-  EXPECT_TRUE(shows(choice, " モデルファイル BACKUP.FDT を書き込めません（エラー67）。")) << head(choice);
+  EXPECT_TRUE(shows(choice, " モデルファイル BACKUP.FDT を書き込めません（エラー 67）。")) << head(choice);
   EXPECT_TRUE(shows(choice, " SLOPE1.SF は保存しました。BACKUP.FDT は前のままです。"));
   EXPECT_TRUE(shows(choice, "   (1) もう一度保存する"));
   EXPECT_TRUE(shows(choice, "   (3) バックアップを保存しないでメニューに戻る"));
