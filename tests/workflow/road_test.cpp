@@ -141,6 +141,32 @@ std::vector<std::string> sample_save_keys() {
   return keys;
 }
 
+// A notice that the next screen does not clear by itself is gone before that screen is drawn:
+// the dam form after a preview file that cannot be written (the size limit refuses SLIP_1.GR),
+// and the model menu after a model file that is a link to a missing file.
+TEST(Road, ANoticeIsClearedBeforeTheNextScreen) {
+  {
+    TempDir dir;
+    copy_shipped_folder(dir.path());
+    Outcome r = run_road(dir.path(), {"1", "2", "RET", "RET"}, file_size_limit(577));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(u("ダム湛水試行計算デ－タ入力")), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Hit Enter key"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(u("プレビューファイル")), std::string::npos) << r.out;
+  }
+  {
+    TempDir dir;
+    copy_shipped_folder(dir.path());
+    std::filesystem::remove(dir.path() / "DATA" / "SAMPLE.SF");
+    std::filesystem::create_symlink("GONE.SF", dir.path() / "DATA" / "SAMPLE.SF");
+    Outcome r = run_road(dir.path(), {"1", "1", "2", "RET", "RET"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(u("バックアップファイル　訂正")), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Hit Any Key"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(u("が読めません")), std::string::npos) << r.out;
+  }
+}
+
 // A write refused for the file-size limit is told as that, not by a bare error number: the
 // dam mode's preview file, and the model file at the failed-save choice.
 TEST(Road, AWriteBeyondTheFileSizeLimitIsToldAsSuch) {
