@@ -999,6 +999,19 @@ std::string file_error_text(const KovError& e) {
   return "エラー " + std::to_string(e.number);
 }
 
+bool file_refuses_writes(const std::string& path) {
+  try {
+    const fs::path p = linked_file(host_path(path));
+    std::error_code ec;
+    const fs::file_status st = fs::status(p, ec);
+    if (!fs::exists(st) || ::access(folder_of(p).c_str(), W_OK) != 0) return false;
+    if (fs::is_directory(st)) return true;
+    return ::access(p.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM);
+  } catch (const KovError&) {
+    return false;
+  }
+}
+
 void on_new_temporary_for_tests(std::function<void(const fs::path&)> f) { new_temporary_hook() = std::move(f); }
 
 void simulate_full_disk(int writes, const std::string& name) {

@@ -2,6 +2,7 @@
 // typed page by page, saved, calculated and shown, then back through the menus to the end;
 // and the road of a batch run whose file table is rearranged with the row keys.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -193,6 +194,43 @@ TEST(Road, AWriteBeyondTheFileSizeLimitIsToldAsSuch) {
     EXPECT_EQ(r.out.find(u("空き容量")), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(u("   (1) もう一度保存する")), std::string::npos) << r.out;
   }
+}
+
+// A read-only model file in a folder that can be written: the failed-save choice blames the
+// file, offers saving again beside another folder, and the model saved into another folder
+// is calculated there.
+TEST(Road, AReadOnlyModelFileIsBlamedAndTheModelCanBeSavedElsewhere) {
+  TempDir dir;
+  copy_shipped_folder(dir.path());
+  std::filesystem::create_directory(dir.path() / "DATA2");
+  const std::string shipped = read_bytes(dir.path() / "DATA" / "SAMPLE.SF");
+  std::string as_user;
+  if (::geteuid() == 0) {  // root writes every file: the road runs as another user
+    if (run_command("command -v setpriv >/dev/null").status != 0) GTEST_SKIP() << "no setpriv";
+    ASSERT_EQ(run_command("chown -R 65534:65534 '" + dir.path().string() + "'").status, 0);
+    as_user = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+  }
+  std::filesystem::permissions(dir.path() / "DATA" / "SAMPLE.SF", std::filesystem::perms::owner_read |
+                                                                      std::filesystem::perms::group_read |
+                                                                      std::filesystem::perms::others_read);
+  Outcome choice = run_road(dir.path(), sample_save_keys(), as_user);
+  ASSERT_EQ(choice.status, 0) << choice.out;
+  EXPECT_NE(choice.out.find(u(" モデルファイル SAMPLE.SF を書き込めません（エラー 75）。")), std::string::npos) << choice.out;
+  EXPECT_NE(choice.out.find(u(" フォルダー DATA には書き込めますが、ファイル SAMPLE.SF には書き込めません。")),
+            std::string::npos)
+      << choice.out;
+  EXPECT_NE(choice.out.find(u("   (1) もう一度保存する（ファイルを書き込めるようにしてから）")), std::string::npos);
+  EXPECT_NE(choice.out.find(u("   (4) 別のフォルダーに保存する")), std::string::npos);
+
+  // (4), DATA2 (the only folder offered), no hard copy, and back through the menus to the end.
+  std::vector<std::string> keys = sample_save_keys();
+  keys.insert(keys.end(), {"4", "RET", "N", "5", "6", "3"});
+  Outcome r = run_road(dir.path(), keys, as_user);
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(read_bytes(dir.path() / "DATA" / "SAMPLE.SF"), shipped);
+  ASSERT_TRUE(std::filesystem::exists(dir.path() / "DATA2" / "SAMPLE.SF")) << r.out;
+  EXPECT_EQ(read_bytes(dir.path() / "DATA2" / "SAMPLE.SF"), shipped);
+  EXPECT_EQ(read_bytes(dir.path() / "DATA2" / "BACKUP.FDT"), shipped);
 }
 
 TEST(Road, BatchProcessesTheMarkedRowsAsShownEachModelOnce) {

@@ -320,6 +320,37 @@ TEST_F(SafetyNet, AFolderNameTheFilesRefuseOffersAnotherFolder) {
   EXPECT_EQ(bytes_of(p.data() / "SLOPE1.SF"), golden("workflow/road_SLOPE1.SF"));
 }
 
+// A file that cannot be written in a folder that can (here a folder made in its place) is
+// blamed, not its folder: saving again is offered, for once the file is mended, beside
+// another folder. The model file saved before it is told as saved.
+TEST_F(SafetyNet, ABackupThatCannotBeWrittenIsBlamedNotItsFolder) {
+  ProgramFolder p(false);
+  fs::create_directory(p.data() / "BACKUP.FDT");
+  ScriptedKeys keys;
+  const std::vector<std::string> script = typed_model({"1", "N", "5"});
+  keys.script.assign(script.begin(), script.end());
+  std::string choice;
+  keys.answer = [&](Window& w) -> std::optional<std::string> {
+    if (choice.empty() && shows(screen_text(w), "(2) 入力画面に戻る")) {
+      choice = screen_text(w);
+      fs::remove(p.data() / "BACKUP.FDT");  // mended
+    }
+    return std::nullopt;
+  };
+  const RunEnd r = run_on(keys, visit("DATA\\"));
+  ASSERT_EQ(r.status, 0) << head(r.screen);
+  EXPECT_TRUE(shows(choice, " モデルファイル BACKUP.FDT を書き込めません（エラー 75）。")) << head(choice);
+  EXPECT_TRUE(shows(choice, " フォルダー DATA には書き込めますが、ファイル BACKUP.FDT には書き込めません。"));
+  EXPECT_FALSE(shows(choice, "フォルダー DATA には書き込めません"));
+  EXPECT_TRUE(shows(choice, " SLOPE1.SF は保存しました。BACKUP.FDT は前のままです。"));
+  EXPECT_TRUE(shows(choice, "   (1) もう一度保存する（ファイルを書き込めるようにしてから）"));
+  EXPECT_TRUE(shows(choice, "   (4) 別のフォルダーに保存する"));
+  EXPECT_TRUE(shows(choice, " < 1 / 2 / 3 / 4 > "));
+  const std::string model = golden("workflow/road_SLOPE1.SF");
+  EXPECT_EQ(bytes_of(p.data() / "SLOPE1.SF"), model);
+  EXPECT_EQ(bytes_of(p.data() / "BACKUP.FDT"), model);
+}
+
 // Only BACKUP.FDT failed: the choice says the model file is saved, and going back to the menu
 // drops nothing, so it asks no discard question.
 TEST_F(SafetyNet, AFailedBackupAloneIsToldAsSuch) {
