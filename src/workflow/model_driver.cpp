@@ -177,7 +177,9 @@ SaveOutcome save_model(ModelVisit& v) {
       if (t == ModelFileTarget::Own) own_saved = true;
     }
     if (r.ok) return SaveOutcome::Saved;
+    const std::string before = v.folder;
     const SaveOutcome next = ask_after_failed_save(v.folder, v.model.name, r, own_saved);
+    if (v.folder != before) v.other_folders.push_back(v.folder);
     if (next != SaveOutcome::Retry) return next;
   }
 }
@@ -286,7 +288,7 @@ bool run_calculation(ModelVisit& v, int hard_copy_offer) {
   return FS_MAIN_CALC(v.folder, hard_copy_offer, v.report);
 }
 
-void FS_INPUT1(const std::string& folder) {
+std::vector<std::string> FS_INPUT1(const std::string& folder) {
   ModelVisit v;
   v.folder = folder;
   Window& w = win();
@@ -328,13 +330,13 @@ void FS_INPUT1(const std::string& folder) {
           show_notice("一括処理は、まだ使用できません。");
         } else if (e.batch(v)) {
           w.cls();
-          return;
+          return v.other_folders;
         }
         break;
       }
       default:
         w.cls();
-        return;
+        return v.other_folders;
     }
   }
 }

@@ -198,7 +198,7 @@ TEST(Road, AWriteBeyondTheFileSizeLimitIsToldAsSuch) {
 
 // A read-only model file in a folder that can be written: the failed-save choice blames the
 // file, offers saving again beside another folder, and the model saved into another folder
-// is calculated there.
+// is calculated there; the menu's way back clears the work files there too.
 TEST(Road, AReadOnlyModelFileIsBlamedAndTheModelCanBeSavedElsewhere) {
   TempDir dir;
   copy_shipped_folder(dir.path());
@@ -231,6 +231,8 @@ TEST(Road, AReadOnlyModelFileIsBlamedAndTheModelCanBeSavedElsewhere) {
   ASSERT_TRUE(std::filesystem::exists(dir.path() / "DATA2" / "SAMPLE.SF")) << r.out;
   EXPECT_EQ(read_bytes(dir.path() / "DATA2" / "SAMPLE.SF"), shipped);
   EXPECT_EQ(read_bytes(dir.path() / "DATA2" / "BACKUP.FDT"), shipped);
+  for (const char* f : {"FSBAK.$$1", "FSBAK.$$2", "FSBAK.$$3"})
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "DATA2" / f)) << f;
 }
 
 TEST(Road, BatchProcessesTheMarkedRowsAsShownEachModelOnce) {

@@ -543,6 +543,8 @@ TEST_P(FolderWalk, TheDataFolderMayGoAwayBeforeAnyKey) {
       EXPECT_EQ(bytes_of(p.path() / "DATA2" / road.model), clean.saved) << head(r.screen);
       EXPECT_EQ(bytes_of(p.path() / "DATA2" / "BACKUP.FDT"), clean.saved);
       EXPECT_TRUE(shows(results, "【 計 算 結 果 】")) << head(r.screen);  // calculated in DATA2
+      for (const char* f : {"FSBAK.$$1", "FSBAK.$$2", "FSBAK.$$3"})  // and cleared by the menu's way back
+        EXPECT_FALSE(fs::exists(p.path() / "DATA2" / f)) << f;
     } else {
       EXPECT_EQ(bytes_of(p.aside() / road.model), clean.saved) << head(r.screen);
     }
