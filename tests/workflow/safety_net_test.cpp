@@ -320,6 +320,27 @@ TEST_F(SafetyNet, AFolderNameTheFilesRefuseOffersAnotherFolder) {
   EXPECT_EQ(bytes_of(p.data() / "SLOPE1.SF"), golden("workflow/road_SLOPE1.SF"));
 }
 
+// The only folder besides the read-only one has a name the files refuse: there is no other
+// folder to offer, and no chooser that lists none and cannot be left.
+TEST_F(SafetyNet, NoOtherFolderIsOfferedWhenTheOnlyOtherNameIsRefused) {
+  if (!fs::is_directory("/sys/kernel")) GTEST_SKIP() << "no /sys/kernel";
+  ProgramFolder p(false);
+  fs::remove_all(p.data());
+  fs::create_directory_symlink("/sys/kernel", p.data());
+  fs::create_directory(p.path() / " OLD");
+  ScriptedKeys keys;
+  const std::vector<std::string> script = typed_model({"1", "RET", "3", "Y", "5"});
+  keys.script.assign(script.begin(), script.end());
+  std::string none;
+  keys.answer = [&](Window& w) -> std::optional<std::string> {
+    if (shows(screen_text(w), "保存できる別のフォルダーがありません。")) none = screen_text(w);
+    return pass_page_notices(screen_text(w));
+  };
+  const RunEnd r = run_on(keys, visit("DATA\\"));
+  EXPECT_EQ(r.status, 0) << head(r.screen);
+  EXPECT_FALSE(none.empty()) << head(r.screen);
+}
+
 // A file that cannot be written in a folder that can (here a folder made in its place) is
 // blamed, not its folder: saving again is offered, for once the file is mended, beside
 // another folder. The model file saved before it is told as saved.
