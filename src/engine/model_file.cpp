@@ -198,7 +198,7 @@ ModelFileResult write_model_file(const std::string& folder, const SlopeModel& m,
     close_file(ch);
   } catch (const KovError& e) {
     // The old file stays: the new one was written beside it and is dropped.
-    r.error = "モデルファイル " + file_label(m.name, target) + " を書き込めません（エラー" + std::to_string(e.number) + "）。";
+    r.error = "モデルファイル " + file_label(m.name, target) + " を書き込めません（" + file_error_text(e) + "）。";
     r.file_error = e.number;
     return r;
   }

@@ -28,7 +28,11 @@ using namespace file_error;
 
 namespace {
 
-[[noreturn]] void fail(int number, const std::string& what) { throw KovError(number, {}, 0, what); }
+[[noreturn]] void fail(int number, const std::string& what, int system_error = 0) {
+  KovError e(number, {}, 0, what);
+  e.system_error = system_error;
+  throw e;
+}
 
 int errno_error(int e) {
   switch (e) {
@@ -307,7 +311,7 @@ void write_bytes(Channel& c, std::string_view bytes) {
   if (!put_bytes(c.fp, bytes)) {
     int e = errno;
     c.failed = true;
-    fail(e == ENOSPC || e == EDQUOT ? DiskFull : Failed, "write failed");
+    fail(e == ENOSPC || e == EDQUOT ? DiskFull : Failed, "write failed", e);
   }
 }
 
@@ -498,7 +502,7 @@ void finish(Channel& c, bool commit) {
     fs::remove(c.temp, ec);
   }
   c = Channel{};
-  if (commit && err && !reported) fail(write_error(err), "close failed");
+  if (commit && err && !reported) fail(write_error(err), "close failed", err);
 }
 
 void consume_line_end(Channel& c) {
@@ -668,7 +672,7 @@ void open_file(const std::string& path, int number, FileMode mode, WriteSafety s
       const int e = errno;
       std::fclose(n.fp);
       fs::remove(n.temp, ec);
-      fail(write_error(e), "cannot copy the old file");
+      fail(write_error(e), "cannot copy the old file", e);
     }
   } else {
     n.fp = std::fopen(p.c_str(), how);
@@ -1004,7 +1008,7 @@ void append_whole(const std::string& path, std::string_view bytes) {
     e = errno;  // a write refused late (a network disk)
     static_cast<void>(made ? ::unlink(p.c_str()) == 0 : ::truncate(p.c_str(), before.st_size) == 0);
   }
-  if (e != 0) fail(write_error(e), "append failed");
+  if (e != 0) fail(write_error(e), "append failed", e);
 }
 
 void copy_file(const std::string& source, const std::string& target, bool refuse_existing) {
@@ -1030,9 +1034,27 @@ void copy_file(const std::string& source, const std::string& target, bool refuse
   std::fclose(temp.fp);
   if (e != 0) {
     fs::remove(temp.path, ec);
-    fail(write_error(e), "copy failed");
+    fail(write_error(e), "copy failed", e);
   }
   sync_folder(folder_of(temp.target));
+}
+
+std::string file_error_text(const KovError& e) {
+  if (e.system_error == EFBIG) return "ファイルの大きさが上限を超えます";
+  return "エラー " + std::to_string(e.number);
+}
+
+bool file_refuses_writes(const std::string& path) {
+  try {
+    const fs::path p = linked_file(host_path(path));
+    std::error_code ec;
+    const fs::file_status st = fs::status(p, ec);
+    if (!fs::exists(st) || ::access(folder_of(p).c_str(), W_OK) != 0) return false;
+    if (fs::is_directory(st)) return true;
+    return ::access(p.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM);
+  } catch (const KovError&) {
+    return false;
+  }
 }
 
 void on_new_temporary_for_tests(std::function<void(const fs::path&)> f) { new_temporary_hook() = std::move(f); }

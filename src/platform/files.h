@@ -142,6 +142,13 @@ std::string current_folder(const std::string& drive = "");
 // True when the path names an existing file or folder (case-blind), without raising.
 bool path_exists(const std::string& path);
 bool folder_exists(const std::string& path);
+// True when the file cannot be written while its folder can: a folder stands in its place,
+// or the file is read-only. Never raises.
+bool file_refuses_writes(const std::string& path);
+
+// A file error as a message tells it: "エラー 27", or what failed where the number alone would
+// not say (a file beyond the size limit).
+std::string file_error_text(const KovError& e);
 
 // The host path of a program path: cp932 decoded, "\" mapped to "/" after decoding, each
 // existing component matched case-blind. Throws 55 for a name that is not valid cp932.

@@ -2,6 +2,7 @@
 // typed page by page, saved, calculated and shown, then back through the menus to the end;
 // and the road of a batch run whose file table is rearranged with the row keys.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -240,6 +241,113 @@ TEST(Road, AFolderTheFileServiceCannotUseIsToldAndNeverOffered) {
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find(u("ハードコピー（Y/N）")), std::string::npos) << r.out;
   EXPECT_EQ(read_bytes(dir.path() / longest / "SLOPE1.SF"), golden("workflow/road_SLOPE1.SF"));
+}
+
+// The shipped program folder, with SAMPLE in DATA.
+void copy_shipped_folder(const std::filesystem::path& dir) {
+  std::filesystem::copy(fixture_path("../data/program"), dir, std::filesystem::copy_options::recursive);
+}
+
+// SAMPLE chosen, every field of its basic page passed, the other pages as they stand: the
+// keys up to its save.
+std::vector<std::string> sample_save_keys() {
+  std::vector<std::string> keys = {"1", "1", "2", "RET"};
+  keys.insert(keys.end(), 21, "RET");
+  keys.insert(keys.end(), 7, "ESC");
+  return keys;
+}
+
+// A notice that the next screen does not clear by itself is gone before that screen is drawn:
+// the dam form after a preview file that cannot be written (the size limit refuses SLIP_1.GR),
+// and the model menu after a model file that is a link to a missing file.
+TEST(Road, ANoticeIsClearedBeforeTheNextScreen) {
+  {
+    TempDir dir;
+    copy_shipped_folder(dir.path());
+    Outcome r = run_road(dir.path(), {"1", "2", "RET", "RET"}, file_size_limit(577));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(u("ダム湛水試行計算デ－タ入力")), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Hit Enter key"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(u("プレビューファイル")), std::string::npos) << r.out;
+  }
+  {
+    TempDir dir;
+    copy_shipped_folder(dir.path());
+    std::filesystem::remove(dir.path() / "DATA" / "SAMPLE.SF");
+    std::filesystem::create_symlink("GONE.SF", dir.path() / "DATA" / "SAMPLE.SF");
+    Outcome r = run_road(dir.path(), {"1", "1", "2", "RET", "RET"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(u("バックアップファイル　訂正")), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Hit Any Key"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(u("が読めません")), std::string::npos) << r.out;
+  }
+}
+
+// A write refused for the file-size limit is told as that, not by a bare error number: the
+// dam mode's preview file, and the model file at the failed-save choice.
+TEST(Road, AWriteBeyondTheFileSizeLimitIsToldAsSuch) {
+  {
+    TempDir dir;
+    copy_shipped_folder(dir.path());
+    Outcome r = run_road(dir.path(), {"1", "2", "RET"}, file_size_limit(577));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(u("プレビューファイル DATA\\SLIP_1.GR を書き込めません（ファイルの大きさが上限を超えます）。")),
+              std::string::npos)
+        << r.out;
+  }
+  {
+    TempDir dir;
+    copy_shipped_folder(dir.path());
+    std::vector<std::string> keys = sample_save_keys();
+    keys.back() = "RET";  // the notice of SLIP_1.GR, which the limit refuses as well
+    keys.insert(keys.end(), {"ESC", "ESC"});
+    Outcome r = run_road(dir.path(), keys, file_size_limit(400));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(u(" モデルファイル SAMPLE.SF を書き込めません（ファイルの大きさが上限を超えます）。")),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find(u("空き容量")), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(u("   (1) もう一度保存する")), std::string::npos) << r.out;
+  }
+}
+
+// A read-only model file in a folder that can be written: the failed-save choice blames the
+// file, offers saving again beside another folder, and the model saved into another folder
+// is calculated there; the menu's way back clears the work files there too.
+TEST(Road, AReadOnlyModelFileIsBlamedAndTheModelCanBeSavedElsewhere) {
+  TempDir dir;
+  copy_shipped_folder(dir.path());
+  std::filesystem::create_directory(dir.path() / "DATA2");
+  const std::string shipped = read_bytes(dir.path() / "DATA" / "SAMPLE.SF");
+  std::string as_user;
+  if (::geteuid() == 0) {  // root writes every file: the road runs as another user
+    if (run_command("command -v setpriv >/dev/null").status != 0) GTEST_SKIP() << "no setpriv";
+    ASSERT_EQ(run_command("chown -R 65534:65534 '" + dir.path().string() + "'").status, 0);
+    as_user = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+  }
+  std::filesystem::permissions(dir.path() / "DATA" / "SAMPLE.SF", std::filesystem::perms::owner_read |
+                                                                      std::filesystem::perms::group_read |
+                                                                      std::filesystem::perms::others_read);
+  Outcome choice = run_road(dir.path(), sample_save_keys(), as_user);
+  ASSERT_EQ(choice.status, 0) << choice.out;
+  EXPECT_NE(choice.out.find(u(" モデルファイル SAMPLE.SF を書き込めません（エラー 75）。")), std::string::npos) << choice.out;
+  EXPECT_NE(choice.out.find(u(" フォルダー DATA には書き込めますが、ファイル SAMPLE.SF には書き込めません。")),
+            std::string::npos)
+      << choice.out;
+  EXPECT_NE(choice.out.find(u("   (1) もう一度保存する（ファイルを書き込めるようにしてから）")), std::string::npos);
+  EXPECT_NE(choice.out.find(u("   (4) 別のフォルダーに保存する")), std::string::npos);
+
+  // (4), DATA2 (the only folder offered), no hard copy, and back through the menus to the end.
+  std::vector<std::string> keys = sample_save_keys();
+  keys.insert(keys.end(), {"4", "RET", "N", "5", "6", "3"});
+  Outcome r = run_road(dir.path(), keys, as_user);
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(read_bytes(dir.path() / "DATA" / "SAMPLE.SF"), shipped);
+  ASSERT_TRUE(std::filesystem::exists(dir.path() / "DATA2" / "SAMPLE.SF")) << r.out;
+  EXPECT_EQ(read_bytes(dir.path() / "DATA2" / "SAMPLE.SF"), shipped);
+  EXPECT_EQ(read_bytes(dir.path() / "DATA2" / "BACKUP.FDT"), shipped);
+  for (const char* f : {"FSBAK.$$1", "FSBAK.$$2", "FSBAK.$$3"})
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "DATA2" / f)) << f;
 }
 
 TEST(Road, BatchProcessesTheMarkedRowsAsShownEachModelOnce) {
