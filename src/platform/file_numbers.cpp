@@ -244,8 +244,12 @@ std::string record_line(const std::vector<RecordItem>& items) { return join_reco
 double text_value(std::string_view text) { return scan_number(text).value; }
 
 double field_value(std::string_view text) {
-  if (!is_number_text(text)) throw KovError(kNotANumber, {}, 0, "number field that is no number");
-  return scan_number(text).value;
+  const Scan r = scan_number(text);
+  // Older programs wrote "1.#INF", "1.#IND" or "-1.#QNAN" for a value without a number;
+  // read up to the "#" it would become 1.
+  if (!r.has_digits || (r.end < text.size() && text[r.end] == '#'))
+    throw KovError(kNotANumber, {}, 0, "number field without a number");
+  return r.value;
 }
 
 bool starts_with_number(std::string_view text) { return scan_number(text).has_digits; }

@@ -173,3 +173,23 @@ TEST_F(WorkFiles, BadFilesGiveAnError) {
     EXPECT_EQ(d.general.name, "kept") << k.what;
   }
 }
+
+// Hand-edited general data: a number item takes the number its text starts with, unless a
+// "#" follows the number directly (the "1.#INF" older programs wrote for a value without a
+// number, which read up to the "#" would be 1).
+TEST_F(WorkFiles, NumberItemsTakeTheNumberTheirTextStartsWith) {
+  ASSERT_TRUE(write_calc_work_files("", test1_model()).ok);
+  const std::string one = read_bytes("FSBAK.$$1");
+  write_bytes("FSBAK.$$1", std::string(one).replace(one.find("100,50,0,-10"), 12, "100m,50abc,0,-10"));
+  CalcWorkData d;
+  WorkFilesResult r = read_calc_work_files("", d);
+  ASSERT_TRUE(r.ok) << cp932_to_utf8_lossy(r.error);
+  EXPECT_EQ(d.general.xmax, 100);
+  EXPECT_EQ(d.general.ymax, 50);
+  EXPECT_EQ(d.general.ymin, -10);
+
+  write_bytes("FSBAK.$$1", std::string(one).replace(one.find("100,50,0,-10"), 12, "100,1.#INF,0,-10"));
+  r = read_calc_work_files("", d);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("数値が正しくありません"), std::string::npos) << cp932_to_utf8_lossy(r.error);
+}
