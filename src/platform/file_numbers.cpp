@@ -254,11 +254,6 @@ double field_value(std::string_view text) {
 
 bool starts_with_number(std::string_view text) { return scan_number(text).has_digits; }
 
-bool is_number_text(std::string_view text) {
-  const Scan r = scan_number(text);
-  return r.has_digits && text.find_first_not_of(' ', r.end) == std::string_view::npos;
-}
-
 int16_t to_int16(double v) { return static_cast<int16_t>(checked_round(v, -32768, 32767, true)); }
 int16_t to_int16_arg(double v) { return static_cast<int16_t>(checked_round(v, -32768, 32767, false)); }
 int32_t to_int32(double v) {

@@ -65,9 +65,6 @@ double text_value(std::string_view text);
 double field_value(std::string_view text);
 // True when the text starts (after blanks) with a number text_value can read.
 bool starts_with_number(std::string_view text);
-// True when the text is one number that text_value reads to its end, blanks around it
-// aside: " -3.5E2 ", "&H1F"; not "", "12abc", "2E" or the "1.#IND" of older programs.
-bool is_number_text(std::string_view text);
 
 // ---- Conversions ----
 // A real stored into a 16-bit integer: nearest, ties to even (2.5 -> 2, 3.5 -> 4);
