@@ -115,7 +115,7 @@ TEST_F(Files, FieldReadingRules) {
   open_file("F.TXT", 1, FileMode::Input);
   EXPECT_EQ(read_text_field(1), "quoted, text");  // the rest of the item is dropped
   EXPECT_EQ(read_text_field(1), "plain text");    // trailing blanks go, inner ones stay
-  EXPECT_EQ(error_number([] { read_single_field(1); }), file_error::NotANumber);  // "12abc"
+  EXPECT_EQ(read_single_field(1), 12.0f);         // text after the number is ignored
   EXPECT_EQ(read_single_field(1), -350.0f);       // a number ends at a blank
   EXPECT_EQ(read_single_field(1), 7.0f);          // ":" ends a field
   EXPECT_EQ(read_int_field(1), 31);               // &H1F
@@ -166,17 +166,21 @@ TEST_F(Files, NumbersBeyondTheirFieldsTypeAreRefused) {
 }
 
 TEST_F(Files, ANumberFieldIsANumberUpToItsSeparator) {
-  // An older program wrote "1.#IND" and "1.#INF" for values without a number; read up to
-  // the "#" they would be 1. Any text after the number refuses the field.
-  write_bytes("L.TXT", "1.#IND,1.#INF,-1.#IND:1.#QNAN 12abc,2E,1.5.3,\"7x\"\r\n"
-                       "-3.5E2 ,&H1F,1D+020,\" 8 \",-.5\r\n");
+  // An older program wrote "1.#IND", "1.#INF" or "-1.#QNAN" for a value without a number;
+  // read up to the "#" it would be 1, so a number followed directly by "#" refuses the
+  // field. Any other text after the number is ignored.
+  write_bytes("L.TXT", "1.#IND,1.#INF,-1.#IND:1.#QNAN,1#,12abc,40m,2E,1.5.3,\"7x\"\r\n"
+                       "-3.5E2 ,&H1F,1D+020,\" 8 \",-.5, 12 abc\r\n");
   open_file("L.TXT", 1, FileMode::Input);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(error_number([] { read_single_field(1); }), file_error::NotANumber) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(error_number([] { read_single_field(1); }), file_error::NotANumber) << i;
+  for (float v : {12.0f, 40.0f, 2.0f, 1.5f, 7.0f}) EXPECT_EQ(read_single_field(1), v);
   EXPECT_EQ(read_single_field(1), -350.0f);
   EXPECT_EQ(read_int_field(1), 31);
   EXPECT_EQ(read_double_field(1), 1e20);
   EXPECT_EQ(read_int_field(1), 8);
   EXPECT_EQ(read_single_field(1), -0.5f);
+  EXPECT_EQ(read_single_field(1), 12.0f);  // a blank ends the number: "abc" is the next field
+  EXPECT_EQ(error_number([] { read_single_field(1); }), file_error::NotANumber);
   EXPECT_TRUE(at_end_of_file(1));
   close_file(1);
 }
