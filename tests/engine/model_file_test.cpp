@@ -309,7 +309,7 @@ TEST_F(ModelFile, NumbersBeyondASingleAreRefused) {
 // 1 up to the "#": a number item followed directly by "#" refuses the file. Other text after
 // a number item is ignored, and a text that holds a number as typed is kept as it stands,
 // its value the number it starts with.
-TEST_F(ModelFile, LegacyNumberTextsAreRefused) {
+TEST_F(ModelFile, LegacyNumberItemsAreRefusedAndNumberTextsKept) {
   const std::string file = golden("engine/TEST1.SF");
   struct Case {
     const char* what;

@@ -165,7 +165,7 @@ TEST_F(Files, NumbersBeyondTheirFieldsTypeAreRefused) {
   close_file(1);
 }
 
-TEST_F(Files, ANumberFieldIsANumberUpToItsSeparator) {
+TEST_F(Files, ANumberFieldTakesTheNumberItStartsWithUnlessAHashFollows) {
   // An older program wrote "1.#IND", "1.#INF" or "-1.#QNAN" for a value without a number;
   // read up to the "#" it would be 1, so a number followed directly by "#" refuses the
   // field. Any other text after the number is ignored.

@@ -138,7 +138,7 @@ Typed groundwater_inflow(const std::string& text) {
 
 class TypedReals : public WorkflowTest {};
 
-TEST_F(TypedReals, BeyondASingleOrNoNumberAreRefusedWithTheFieldsMessage) {
+TEST_F(TypedReals, BeyondASingleAreRefusedWithTheFieldsMessage) {
   const auto hwl = basic(7, [](const SlopeModel& m) { return m.hwl; });
   const auto lwl = basic(8, [](const SlopeModel& m) { return m.lwl; });
   const auto interval = basic(5, [](const SlopeModel& m) { return m.slice_interval; });
