@@ -628,26 +628,30 @@ TEST_F(Files, ATemporaryLockedByAnotherProgramFirstIsNotUsed) {
   EXPECT_TRUE(temp_files().empty());
 }
 
+// A save by replace-by-rename of `saved` and a copy of S.TXT over `copied`, with the bytes
+// each leaves in the file written.
+struct WriteCase {
+  const char* what;
+  std::function<void()> write;
+  const char* bytes;
+};
+std::vector<WriteCase> save_and_copy(const std::string& saved, const std::string& copied) {
+  return {{"saved",
+           [saved] {
+             open_file(saved, 1, FileMode::Output, WriteSafety::ReplaceByRename);
+             print_line(1, "saved");
+             close_file(1);
+           },
+           "saved\r\n"},
+          {"copied over", [copied] { copy_file("S.TXT", copied); }, "copied\r\n"}};
+}
+
 // Through a symbolic link (a chain of them, relative or absolute) a save or a copy replaces
 // the file the links point to, as a direct write does; the links stay.
 TEST_F(Files, ASaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
   fs::create_directory("REAL");
   write_bytes("S.TXT", "copied\r\n");
-  const struct {
-    const char* what;
-    std::function<void()> write;
-    const char* bytes;
-  } cases[] = {
-      {"saved",
-       [] {
-         open_file("LINK.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);
-         print_line(1, "saved");
-         close_file(1);
-       },
-       "saved\r\n"},
-      {"copied over", [] { copy_file("S.TXT", "link.sf"); }, "copied\r\n"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : save_and_copy("LINK.SF", "link.sf")) {
     SCOPED_TRACE(c.what);
     write_bytes("REAL/M.SF", "old\r\n");
     fs::remove("LINK.SF");
@@ -671,21 +675,7 @@ TEST_F(Files, ARelativeLinkIsResolvedFromTheLinksFolder) {
   write_bytes("SHARED/M.SF", "beside\r\n");
   write_bytes("PROGRAM/S.TXT", "copied\r\n");
   ASSERT_EQ(::chdir("PROGRAM"), 0);
-  const struct {
-    const char* what;
-    std::function<void()> write;
-    const char* bytes;
-  } cases[] = {
-      {"saved",
-       [] {
-         open_file("DATA\\M.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);
-         print_line(1, "saved");
-         close_file(1);
-       },
-       "saved\r\n"},
-      {"copied over", [] { copy_file("S.TXT", "DATA\\M.SF"); }, "copied\r\n"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : save_and_copy("DATA\\M.SF", "DATA\\M.SF")) {
     SCOPED_TRACE(c.what);
     write_bytes("SHARED/M.SF", "old\r\n");
     fs::remove("DATA/M.SF");
