@@ -45,15 +45,17 @@ inline const std::vector<std::string>& road_keys() {
   return keys;
 }
 
-// Runs kovfs-headless in the program folder on the keys (written as a script file there), with
-// the clock fixed; a minute at most. `wrapper` is shell text put before the command (a
-// limit, another user).
+inline std::string headless_binary() { return std::string(KOV_BINARY_DIR) + "/src/app/kovfs-headless"; }
+
+// Runs kovfs-headless (or `binary`) in the program folder on the keys (written as a script
+// file there), with the clock fixed; a minute at most. `wrapper` is shell text put before the
+// command (a limit, another user).
 inline Outcome run_road(const std::filesystem::path& dir, const std::vector<std::string>& keys,
-                        const std::string& wrapper = "") {
+                        const std::string& wrapper = "", const std::string& binary = headless_binary()) {
   std::ofstream script(dir / "road.txt", std::ios::binary);
   for (const auto& k : keys) script << k << "\n";
   script.close();
-  const std::string headless = std::string(KOV_BINARY_DIR) + "/src/app/kovfs-headless";
+  const std::string& headless = binary;
   return run_command(wrapper + " timeout 60 '" + headless + "' '" + dir.string() + "' '" +
                      (dir / "road.txt").string() + "' --clock 2024-05-06T07:08:09 2>&1");
 }

@@ -319,16 +319,19 @@ TEST(Road, AReadOnlyModelFileIsBlamedAndTheModelCanBeSavedElsewhere) {
   copy_shipped_folder(dir.path());
   std::filesystem::create_directory(dir.path() / "DATA2");
   const std::string shipped = read_bytes(dir.path() / "DATA" / "SAMPLE.SF");
-  std::string as_user;
+  std::string as_user, binary = headless_binary();
   if (::geteuid() == 0) {  // root writes every file: the road runs as another user
     if (run_command("command -v setpriv >/dev/null").status != 0) GTEST_SKIP() << "no setpriv";
+    // A copy of the program beside the folder, so the build folder need not be open to that user.
+    binary = (dir.path() / "kovfs-headless").string();
+    std::filesystem::copy_file(headless_binary(), binary);
     ASSERT_EQ(run_command("chown -R 65534:65534 '" + dir.path().string() + "'").status, 0);
     as_user = "setpriv --reuid=65534 --regid=65534 --clear-groups";
   }
   std::filesystem::permissions(dir.path() / "DATA" / "SAMPLE.SF", std::filesystem::perms::owner_read |
                                                                       std::filesystem::perms::group_read |
                                                                       std::filesystem::perms::others_read);
-  Outcome choice = run_road(dir.path(), sample_save_keys(), as_user);
+  Outcome choice = run_road(dir.path(), sample_save_keys(), as_user, binary);
   ASSERT_EQ(choice.status, 0) << choice.out;
   EXPECT_NE(choice.out.find(u(" モデルファイル SAMPLE.SF を書き込めません（エラー 75）。")), std::string::npos) << choice.out;
   EXPECT_NE(choice.out.find(u(" フォルダー DATA には書き込めますが、ファイル SAMPLE.SF には書き込めません。")),
@@ -340,7 +343,7 @@ TEST(Road, AReadOnlyModelFileIsBlamedAndTheModelCanBeSavedElsewhere) {
   // (4), DATA2 (the only folder offered), no hard copy, and back through the menus to the end.
   std::vector<std::string> keys = sample_save_keys();
   keys.insert(keys.end(), {"4", "RET", "N", "5", "6", "3"});
-  Outcome r = run_road(dir.path(), keys, as_user);
+  Outcome r = run_road(dir.path(), keys, as_user, binary);
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(read_bytes(dir.path() / "DATA" / "SAMPLE.SF"), shipped);
   ASSERT_TRUE(std::filesystem::exists(dir.path() / "DATA2" / "SAMPLE.SF")) << r.out;
