@@ -129,7 +129,7 @@ void XYDATA(const std::string& file, int colour, const std::string& line_type, s
     close_file(channel);
   } catch (const KovError& e) {
     if (channel != 0 && file_is_open(channel)) abandon_file(channel);
-    show_notice("プレビューファイル " + file + " を書き込めません（エラー " + std::to_string(e.number) +
+    show_notice("プレビューファイル " + file + " を書き込めません（" + file_error_text(e) +
                 "）。作業フォルダーが書き込めるか確かめてください。");
   }
 }

@@ -82,14 +82,12 @@ std::string model_write_problem(const SlopeModel& m) {
     }
     if (s->find_first_of("\r\n") != std::string::npos) return "文字列に改行は使えません。";
   }
-  // Every number must read back as itself: no infinite value, no number text that is no
-  // number up to its end or lies beyond a single.
+  // Every number must read back as itself: no infinite value, no number text whose value
+  // lies beyond a single.
   static const std::string kBeyond = "扱える範囲を超える数値があります。データを確認して下さい。";
   for (const std::string* s : {&m.hwl, &m.lwl, &m.residual_ratio, &m.seismic_coef, &m.slice_interval,
-                               &m.residual_cond2, &m.calc_range}) {
+                               &m.residual_cond2, &m.calc_range})
     if (!fits_single(text_value(*s))) return kBeyond;
-    if (!number_text_fits(*s)) return "数値でない値があります（" + *s + "）。データを確認して下さい。";
-  }
   std::vector<float> reals = {m.xmax, m.ymax, m.xmin, m.ymin, m.carried1, m.carried2};
   for (const FillCutShape* f : {&m.fill, &m.cut})
     reals.insert(reals.end(), {f->toe_x, f->toe_y, f->gradient, f->berm_width, f->steps, f->step_height});
@@ -198,7 +196,7 @@ ModelFileResult write_model_file(const std::string& folder, const SlopeModel& m,
     close_file(ch);
   } catch (const KovError& e) {
     // The old file stays: the new one was written beside it and is dropped.
-    r.error = "モデルファイル " + file_label(m.name, target) + " を書き込めません（エラー" + std::to_string(e.number) + "）。";
+    r.error = "モデルファイル " + file_label(m.name, target) + " を書き込めません（" + file_error_text(e) + "）。";
     r.file_error = e.number;
     return r;
   }

@@ -86,9 +86,10 @@ std::string read_number_text(int ch) {
   return text;
 }
 
-std::string reason_of(const KovError& e) { return reason_of(e.number); }
+namespace {
 
-std::string reason_of(int error_number) {
+// What an error number tells by itself; "" for the others.
+std::string known_reason(int error_number) {
   switch (error_number) {
     case file_error::PastEnd: return "途中で終わっています";
     case file_error::NotANumber:
@@ -96,8 +97,20 @@ std::string reason_of(int error_number) {
     case file_error::LineTooLong: return "行が長すぎます";
     case file_error::Missing: return "ファイルがありません";
     case file_error::DiskFull: return "ディスクの空き容量が足りません";
-    default: return "エラー" + std::to_string(error_number);
+    default: return {};
   }
+}
+
+}  // namespace
+
+std::string reason_of(const KovError& e) {
+  const std::string known = known_reason(e.number);
+  return known.empty() ? file_error_text(e) : known;
+}
+
+std::string reason_of(int error_number) {
+  const std::string known = known_reason(error_number);
+  return known.empty() ? "エラー " + std::to_string(error_number) : known;
 }
 
 }  // namespace kov::record_io

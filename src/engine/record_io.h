@@ -36,11 +36,11 @@ std::string read_record_text(int ch);
 // The same for the readers whose callers take KovError alone (the trial and pile settings):
 // such a text raises error 27.
 std::string read_intact_text(int ch);
-// The same for a text that holds a number as typed (its value is taken later); BadFile
-// also when it is not such a text (refuse_bad_number_text).
+// The same for a text that holds a number as typed (its value, the number it starts with,
+// is taken later); BadFile also when that value is beyond a single.
 std::string read_number_text(int ch);
-// BadFile when a text that holds a number is neither blank nor one number up to its end,
-// or when its value is beyond a single.
+// BadFile when a text that holds a number as typed cannot be kept (number_text_fits): its
+// value is beyond a single.
 void refuse_bad_number_text(const std::string& text);
 // The reason a file error gives, in Japanese.
 std::string reason_of(const KovError& e);

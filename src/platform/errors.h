@@ -14,6 +14,7 @@ struct KovError : std::runtime_error {
   int number;
   std::string module;  // cp932 procedure name
   unsigned line;
+  int system_error = 0;  // the system's errno behind a failed write, 0 when not kept
 };
 
 }  // namespace kov

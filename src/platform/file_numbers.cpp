@@ -244,16 +244,15 @@ std::string record_line(const std::vector<RecordItem>& items) { return join_reco
 double text_value(std::string_view text) { return scan_number(text).value; }
 
 double field_value(std::string_view text) {
-  if (!is_number_text(text)) throw KovError(kNotANumber, {}, 0, "number field that is no number");
-  return scan_number(text).value;
+  const Scan r = scan_number(text);
+  // Older programs wrote "1.#INF", "1.#IND" or "-1.#QNAN" for a value without a number;
+  // read up to the "#" it would become 1.
+  if (!r.has_digits || (r.end < text.size() && text[r.end] == '#'))
+    throw KovError(kNotANumber, {}, 0, "number field without a number");
+  return r.value;
 }
 
 bool starts_with_number(std::string_view text) { return scan_number(text).has_digits; }
-
-bool is_number_text(std::string_view text) {
-  const Scan r = scan_number(text);
-  return r.has_digits && text.find_first_not_of(' ', r.end) == std::string_view::npos;
-}
 
 int16_t to_int16(double v) { return static_cast<int16_t>(checked_round(v, -32768, 32767, true)); }
 int16_t to_int16_arg(double v) { return static_cast<int16_t>(checked_round(v, -32768, 32767, false)); }

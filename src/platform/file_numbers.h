@@ -59,14 +59,12 @@ std::string record_line(const std::vector<RecordItem>& items);
 // exponent (E, e, D, d with sign and digits), or &H / &O and digits; reading stops at the
 // first byte that cannot continue the number; no number at the start gives 0.
 double text_value(std::string_view text);
-// The same for a number field of a file: a text that is not one number up to its end
-// (is_number_text) raises error 58.
+// The same for a number field of a file: the number the text starts with ("12abc" is 12);
+// a text without one, or a number followed directly by "#" (the "1.#IND" of older
+// programs), raises error 58.
 double field_value(std::string_view text);
 // True when the text starts (after blanks) with a number text_value can read.
 bool starts_with_number(std::string_view text);
-// True when the text is one number that text_value reads to its end, blanks around it
-// aside: " -3.5E2 ", "&H1F"; not "", "12abc", "2E" or the "1.#IND" of older programs.
-bool is_number_text(std::string_view text);
 
 // ---- Conversions ----
 // A real stored into a 16-bit integer: nearest, ties to even (2.5 -> 2, 3.5 -> 4);

@@ -28,7 +28,11 @@ using namespace file_error;
 
 namespace {
 
-[[noreturn]] void fail(int number, const std::string& what) { throw KovError(number, {}, 0, what); }
+[[noreturn]] void fail(int number, const std::string& what, int system_error = 0) {
+  KovError e(number, {}, 0, what);
+  e.system_error = system_error;
+  throw e;
+}
 
 int errno_error(int e) {
   switch (e) {
@@ -72,6 +76,20 @@ std::string sort_key(std::string_view name) {
     else k += c;
   }
   return k;
+}
+
+// A host (UTF-8) name in cp932, character by character, "?" for what cp932 cannot hold.
+std::string cp932_or_marks(const std::string& u) {
+  if (auto cp = utf8_to_cp932(u)) return *cp;
+  std::string out;
+  for (std::size_t i = 0; i < u.size();) {
+    unsigned char b = static_cast<unsigned char>(u[i]);
+    std::size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+    auto one = utf8_to_cp932(u.substr(i, n));
+    out += one ? *one : std::string("?");
+    i += n;
+  }
+  return out;
 }
 
 // Characters Windows refuses in a name (the separators aside); controls too.
@@ -293,7 +311,7 @@ void write_bytes(Channel& c, std::string_view bytes) {
   if (!put_bytes(c.fp, bytes)) {
     int e = errno;
     c.failed = true;
-    fail(e == ENOSPC || e == EDQUOT ? DiskFull : Failed, "write failed");
+    fail(e == ENOSPC || e == EDQUOT ? DiskFull : Failed, "write failed", e);
   }
 }
 
@@ -313,6 +331,18 @@ constexpr time_t kTempGraceSeconds = 10 * 60;
 std::function<void(const fs::path&)>& new_temporary_hook() {
   static std::function<void(const fs::path&)> f;
   return f;
+}
+
+// The test seam for a file system without locks (files.h): the errno every lock fails with.
+int& lock_failure_seam() {
+  static int e = 0;
+  return e;
+}
+
+// Locks a temporary without waiting; 0, or the errno of the failure.
+int lock_temp(int fd) {
+  if (lock_failure_seam() != 0) return lock_failure_seam();
+  return ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
 }
 
 bool letter_or_digit(char ch) {
@@ -350,7 +380,7 @@ void sweep_stale_temps(const fs::path& folder) {
     int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat held{};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+    if (lock_temp(fd) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
         std::time(nullptr) - held.st_mtime > kTempGraceSeconds && still_named(fd, p))
       ::unlink(p.c_str());
     ::close(fd);
@@ -395,8 +425,8 @@ int locked_temp(const fs::path& file, fs::path& made) {
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) fail(errno_error(errno), "cannot create the file");
     if (new_temporary_hook()) new_temporary_hook()(p);
-    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    const int e = errno;
+    const int e = lock_temp(fd);
+    const bool locked = e == 0;
     // A file system without locks: no sweep there can lock, so none removes the temporary.
     const bool no_locks = !locked && (e == ENOLCK || e == EOPNOTSUPP || e == EINVAL);
     if ((locked || no_locks) && still_named(fd, p)) {
@@ -472,7 +502,7 @@ void finish(Channel& c, bool commit) {
     fs::remove(c.temp, ec);
   }
   c = Channel{};
-  if (commit && err && !reported) fail(write_error(err), "close failed");
+  if (commit && err && !reported) fail(write_error(err), "close failed", err);
 }
 
 void consume_line_end(Channel& c) {
@@ -569,21 +599,7 @@ Listing& open_listing(int number) {
 fs::path host_path(const std::string& path) { return resolve_path(path, false); }
 
 std::string program_path(const fs::path& p) {
-  std::string u = p.string();
-  auto cp = utf8_to_cp932(u);
-  std::string out;
-  if (cp) {
-    out = *cp;
-  } else {
-    // character by character, '?' for what cp932 cannot hold
-    for (std::size_t i = 0; i < u.size();) {
-      unsigned char b = static_cast<unsigned char>(u[i]);
-      std::size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-      auto one = utf8_to_cp932(u.substr(i, n));
-      out += one ? *one : std::string("?");
-      i += n;
-    }
-  }
+  std::string out = cp932_or_marks(p.string());
   std::replace(out.begin(), out.end(), '/', '\\');
   return out;
 }
@@ -656,7 +672,7 @@ void open_file(const std::string& path, int number, FileMode mode, WriteSafety s
       const int e = errno;
       std::fclose(n.fp);
       fs::remove(n.temp, ec);
-      fail(write_error(e), "cannot copy the old file");
+      fail(write_error(e), "cannot copy the old file", e);
     }
   } else {
     n.fp = std::fopen(p.c_str(), how);
@@ -815,13 +831,20 @@ bool file_name_accepted(std::string_view name) {
   return cp932_to_utf8(name).has_value();
 }
 
-std::vector<FolderEntry> list_folder(const std::string& pattern) {
+namespace {
+struct ListingTarget {
+  fs::path folder;
+  std::string name_pattern;  // cp932
+};
+
+// The folder a listing pattern names and its name pattern; none when there is nothing to
+// list (no name pattern, or no such folder).
+std::optional<ListingTarget> listing_target(const std::string& pattern) {
   if (pattern.size() > kMaxPathBytes) fail(BadName, "path too long");
   SplitPath sp = split_program_path(pattern, true);
-  std::vector<FolderEntry> out;
   const char last = pattern.empty() ? '\\' : pattern.back();
   if (sp.parts.empty() || ((last == '\\' || last == '/') && !cp932_is_trail(pattern, pattern.size() - 1)))
-    return out;  // no name pattern
+    return std::nullopt;  // no name pattern
   std::string name_pattern_utf8 = sp.parts.back();
   sp.parts.pop_back();
   for (const std::string& part : sp.parts) {
@@ -831,27 +854,53 @@ std::vector<FolderEntry> list_folder(const std::string& pattern) {
   if (!name_pattern) fail(BadName, "bad pattern");
   fs::path folder = resolve(sp);
   std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return out;
+  if (!fs::is_directory(folder, ec)) return std::nullopt;
+  return ListingTarget{folder, *name_pattern};
+}
+
+// The entries of the folder matching the pattern, sorted case-blind: those whose names have
+// a cp932 form, or (unshown) those whose names have none.
+std::vector<FolderEntry> matching_entries(const ListingTarget& t, bool unshown) {
   std::vector<FolderEntry> found;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    auto cp = utf8_to_cp932(it->path().filename().string());
-    if (!cp || !name_matches(*cp, *name_pattern)) continue;  // names without a cp932 form are not shown
-    if (auto e = make_entry(it->path(), *cp)) found.push_back(std::move(*e));
+  std::error_code ec;
+  for (fs::directory_iterator it(t.folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string host = it->path().filename().string();
+    auto cp = utf8_to_cp932(host);
+    if (cp.has_value() == unshown) continue;
+    const std::string name = cp ? *cp : cp932_or_marks(host);
+    if (!name_matches(name, t.name_pattern)) continue;
+    if (auto e = make_entry(it->path(), name)) found.push_back(std::move(*e));
   }
   std::sort(found.begin(), found.end(), [](const FolderEntry& a, const FolderEntry& b) {
     std::string ka = sort_key(a.name), kb = sort_key(b.name);
     return ka != kb ? ka < kb : a.name < b.name;
   });
-  fs::path absolute = fs::absolute(folder, ec).lexically_normal();
+  return found;
+}
+}  // namespace
+
+std::vector<FolderEntry> list_folder(const std::string& pattern) {
+  std::vector<FolderEntry> out;
+  const auto t = listing_target(pattern);
+  if (!t) return out;
+  // names without a cp932 form are not shown
+  std::vector<FolderEntry> found = matching_entries(*t, false);
+  std::error_code ec;
+  fs::path absolute = fs::absolute(t->folder, ec).lexically_normal();
   bool root = absolute == absolute.root_path() || absolute.relative_path().empty();
   if (!root) {
     for (const char* dot : {".", ".."}) {
-      if (!name_matches(dot, *name_pattern)) continue;
-      if (auto e = make_entry(folder / dot, dot)) out.push_back(std::move(*e));
+      if (!name_matches(dot, t->name_pattern)) continue;
+      if (auto e = make_entry(t->folder / dot, dot)) out.push_back(std::move(*e));
     }
   }
   out.insert(out.end(), found.begin(), found.end());
   return out;
+}
+
+std::vector<FolderEntry> list_unshown_entries(const std::string& pattern) {
+  const auto t = listing_target(pattern);
+  return t ? matching_entries(*t, true) : std::vector<FolderEntry>{};
 }
 
 void start_listing(int number, const std::string& pattern) {
@@ -959,7 +1008,7 @@ void append_whole(const std::string& path, std::string_view bytes) {
     e = errno;  // a write refused late (a network disk)
     static_cast<void>(made ? ::unlink(p.c_str()) == 0 : ::truncate(p.c_str(), before.st_size) == 0);
   }
-  if (e != 0) fail(write_error(e), "append failed");
+  if (e != 0) fail(write_error(e), "append failed", e);
 }
 
 void copy_file(const std::string& source, const std::string& target, bool refuse_existing) {
@@ -985,12 +1034,32 @@ void copy_file(const std::string& source, const std::string& target, bool refuse
   std::fclose(temp.fp);
   if (e != 0) {
     fs::remove(temp.path, ec);
-    fail(write_error(e), "copy failed");
+    fail(write_error(e), "copy failed", e);
   }
   sync_folder(folder_of(temp.target));
 }
 
+std::string file_error_text(const KovError& e) {
+  if (e.system_error == EFBIG) return "ファイルの大きさが上限を超えます";
+  return "エラー " + std::to_string(e.number);
+}
+
+bool file_refuses_writes(const std::string& path) {
+  try {
+    const fs::path p = linked_file(host_path(path));
+    std::error_code ec;
+    const fs::file_status st = fs::status(p, ec);
+    if (!fs::exists(st) || ::access(folder_of(p).c_str(), W_OK) != 0) return false;
+    if (fs::is_directory(st)) return true;
+    return ::access(p.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM);
+  } catch (const KovError&) {
+    return false;
+  }
+}
+
 void on_new_temporary_for_tests(std::function<void(const fs::path&)> f) { new_temporary_hook() = std::move(f); }
+
+void fail_locks_for_tests(int error) { lock_failure_seam() = error; }
 
 void simulate_full_disk(int writes, const std::string& name) {
   full_disk_seam().failing_writes = writes;

@@ -116,6 +116,9 @@ struct FolderEntry {
 };
 // Entries matching the pattern in listing order ("." and ".." first where they match).
 std::vector<FolderEntry> list_folder(const std::string& pattern);
+// The entries matching the pattern that no listing shows, their names having no cp932
+// form; each named with "?" for every character cp932 cannot hold, sorted as a listing.
+std::vector<FolderEntry> list_unshown_entries(const std::string& pattern);
 // Case-blind "*" match of a cp932 name against a pattern's name part; "*.*" matches every name.
 bool name_matches(std::string_view name, std::string_view pattern);
 // True when the service takes the name as one file or folder name of a path: valid cp932,
@@ -139,6 +142,13 @@ std::string current_folder(const std::string& drive = "");
 // True when the path names an existing file or folder (case-blind), without raising.
 bool path_exists(const std::string& path);
 bool folder_exists(const std::string& path);
+// True when the file cannot be written while its folder can: a folder stands in its place,
+// or the file is read-only. Never raises.
+bool file_refuses_writes(const std::string& path);
+
+// A file error as a message tells it: "エラー 27", or what failed where the number alone would
+// not say (a file beyond the size limit).
+std::string file_error_text(const KovError& e);
 
 // The host path of a program path: cp932 decoded, "\" mapped to "/" after decoding, each
 // existing component matched case-blind. Throws 55 for a name that is not valid cp932.
@@ -164,5 +174,10 @@ long long output_writes_for_tests();
 // Calls `f` with each new temporary of replace-by-rename after it is made and before it
 // is locked, where another program's sweep may meet it; nullptr ends it.
 void on_new_temporary_for_tests(std::function<void(const std::filesystem::path&)> f);
+
+// ---- Test seam: a file system without locks ----
+// While `error` is not 0, every lock on a temporary (a save's own, a sweep's) fails with
+// that errno, as ENOLCK where the file system has no locks; 0 ends it.
+void fail_locks_for_tests(int error);
 
 }  // namespace kov

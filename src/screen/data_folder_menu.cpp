@@ -100,6 +100,7 @@ void show_notice(const std::vector<std::string>& lines, int color, int blank_lin
   w.color(2);
   w.print("[Hit Enter key]");
   w.wait_key();
+  w.cls();  // the next screen may not clear
 }
 
 void DRIVEMENU(int& choice) {

@@ -25,7 +25,8 @@ void delete_data_folder();
 // DRIVEMENU and its action: 1 makes a folder (ADDFO), 2 deletes one, 3 goes back.
 void data_folder_action();
 
-// A message on a cleared window followed by "[Hit Enter key]" in colour 2; waits for a key.
+// A message on a cleared window followed by "[Hit Enter key]" in colour 2; waits for a key
+// and clears the window again.
 void show_notice(const std::string& message, int color = 6, int blank_lines = 1);
 // The same with a line each; "[Hit Enter key]" follows the last.
 void show_notice(const std::vector<std::string>& lines, int color = 6, int blank_lines = 1);

@@ -39,7 +39,16 @@ bool counts_as_folder(const FolderEntry& e) {
 
 std::string folder_name_refusal(const std::string& name) {
   if (trim_blanks(name) != name) return "名前の前後に空白があります";
-  return name_refusal(name);
+  if (std::string why = name_refusal(name); !why.empty()) return why;
+  if (name.size() > kMaxFolderNameBytes)
+    return "名前が半角 " + std::to_string(kMaxFolderNameBytes) + " 文字を超えています";
+  return {};
+}
+
+std::string shown_folder_name(const std::string& name) {
+  constexpr std::size_t kShown = 40;
+  if (name.size() <= kShown) return name;
+  return name.substr(0, cp932_fit(name, kShown - 2)) + "…";
 }
 
 namespace {
@@ -78,11 +87,15 @@ void FOLDAR_IO(const std::string& title, const std::string& drive, std::string& 
       if (!counts_as_folder(e) || is_program_own_folder(name)) continue;
       if (std::find(hidden_keys.begin(), hidden_keys.end(), upper_ascii(name)) != hidden_keys.end()) continue;
       if (std::string why = folder_name_refusal(e.name); !why.empty()) {
-        refused.push_back("  <" + e.name.substr(0, cp932_fit(e.name, 40)) + ">  " + why);
+        refused.push_back("  <" + shown_folder_name(e.name) + ">  " + why);
         continue;
       }
       if (static_cast<int>(cells.size()) > kRows) break;
       cells.push_back({"", name, e.date, e.time});
+    }
+    for (const auto& e : list_unshown_entries(listed + "*.*")) {
+      if (counts_as_folder(e))
+        refused.push_back("  <" + shown_folder_name(e.name) + ">  名前に使えない文字が含まれています");
     }
     if (!told && !refused.empty()) tell_refused_folders(refused);
     told = true;

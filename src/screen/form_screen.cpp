@@ -131,15 +131,11 @@ void run_form(int n, const FKeyEndFlags& ends, int frame, FormFieldSpec& f, cons
 
 }  // namespace
 
-std::string typed_reals_refusal(const FormFieldSpec& f, const std::vector<int>& reals,
-                                const std::vector<int>& number_texts) {
-  auto listed = [](const std::vector<int>& list, int i) { return std::find(list.begin(), list.end(), i) != list.end(); };
+std::string typed_reals_refusal(const FormFieldSpec& f, const std::vector<int>& reals) {
   for (int i = 1; i <= f.count(); ++i) {
-    const bool text = listed(number_texts, i);
-    if (!text && !listed(reals, i)) continue;
-    const std::string name = " 「" + trim_blanks(f.labels[i]) + "」";
-    if (!fits_single(text_value(f.values[i]))) return name + "の値が大きすぎます。±3.4E+38 以内で入力して下さい";
-    if (text && !number_text_fits(f.values[i])) return name + "には数値を入力して下さい";
+    if (std::find(reals.begin(), reals.end(), i) == reals.end()) continue;
+    if (!fits_single(text_value(f.values[i])))
+      return " 「" + trim_blanks(f.labels[i]) + "」の値が大きすぎます。±3.4E+38 以内で入力して下さい";
   }
   return "";
 }

@@ -53,11 +53,9 @@ void INP_SLM4(int n, const FKeyEndFlags& ends, int frame_color, FormFieldSpec& f
               const FKeyLabels& labels, std::string& key);
 
 // The refusal of typed reals that the program cannot keep, naming the first such field
-// ("" when every one is kept): among `reals`, a value beyond a single (it would become
-// infinite); among `number_texts`, the fields whose text is kept as typed, also a text that
-// is not blank or one number (it would not read back from the file).
-std::string typed_reals_refusal(const FormFieldSpec& f, const std::vector<int>& reals,
-                                const std::vector<int>& number_texts = {});
+// ("" when every one is kept): among `reals` (values or texts kept as typed), a value beyond
+// a single (it would become infinite).
+std::string typed_reals_refusal(const FormFieldSpec& f, const std::vector<int>& reals);
 
 // The question before a page is dropped: true on Y/y, false on N/n (other keys ignored).
 bool ask_discard();

@@ -326,8 +326,7 @@ std::optional<int> typed_int16_in(std::string_view text, int lo, int hi) {
 }
 
 bool number_text_fits(std::string_view text) {
-  if (text.find_first_not_of(' ') == std::string_view::npos) return true;
-  return is_number_text(text) && fits_single(text_value(text));
+  return fits_single(text_value(text)) && text.find_first_of("\"\r\n") == std::string_view::npos;
 }
 
 }  // namespace kov

@@ -78,8 +78,9 @@ std::optional<int> typed_int16(std::string_view text);
 std::optional<int> typed_int16_in(std::string_view text, int lo, int hi);
 
 // ---- Numbers kept as their typed text ----
-// True when a text that holds a number as typed (HWL, K, ...) stands for the number it
-// shows: blank, or one number up to its end (is_number_text) within the range of a single.
+// True when a text that holds a number as typed (HWL, K, ...) can be kept: its value (the
+// number it starts with, "10m" is 10) lies within the range of a single, and it holds no
+// double quote or line end, so that it is written back into its quoted record the same.
 bool number_text_fits(std::string_view text);
 
 // The DXF number text and the grouped pictures of the quantity statement use the

@@ -141,8 +141,10 @@ void Sheet::listed_circles(const ReportLines& result, const CandidateCircles& c)
                  format_picture(" r=####.## )", r) + format_picture(" R=#######.## ", R) +
                  format_picture(" D=#######.## ", D) + format_picture(" Fs(R/D)=###.### ", fs) +
                  format_picture(" Pr=#####.##", pr)};
-    if (!listed.empty() && listed.back().xc == xc && listed.back().yc == yc) {
-      if (fs_kind_ ? fs < listed.back().fs : pr > listed.back().pr) listed.back() = e;
+    // A better line for the centre listed last replaces it; any other is listed after it.
+    if (!listed.empty() && listed.back().xc == xc && listed.back().yc == yc &&
+        (fs_kind_ ? fs < listed.back().fs : pr > listed.back().pr)) {
+      listed.back() = e;
       continue;
     }
     if (static_cast<int>(listed.size()) < kMaxListed) listed.push_back(e);

@@ -177,9 +177,9 @@ void FS_KISO_1(const std::string& folder, SlopeModel& m, KeyName& key) {
       continue;
     }
     // The slice interval is kept only when it is above 0 (else it becomes "2").
-    std::vector<int> texts = {7, 8, 9, 16};
-    if (text_value(f.values[5]) > 0) texts.push_back(5);
-    if (const std::string why = typed_reals_refusal(f, {12, 13, 14, 15}, texts); !why.empty()) {
+    std::vector<int> reals = {7, 8, 9, 12, 13, 14, 15, 16};
+    if (text_value(f.values[5]) > 0) reals.push_back(5);
+    if (const std::string why = typed_reals_refusal(f, reals); !why.empty()) {
       page_message({why, "  < Hit Any Key! >"});
       continue;
     }

@@ -46,7 +46,7 @@ std::string folder_line_refusal(const std::string& line) {
   if (!name.empty() && name.back() == '\\' && !cp932_is_trail(name, name.size() - 1)) name.pop_back();
   if (name.empty()) return "フォルダーが設定されていません。";
   const std::string why = folder_name_refusal(name);
-  return why.empty() ? "" : "フォルダー " + line + " は使えません（" + why + "）。";
+  return why.empty() ? "" : "フォルダー " + shown_folder_name(line) + " は使えません（" + why + "）。";
 }
 
 }  // namespace kov

@@ -1,5 +1,4 @@
 // The fill and cut shape pages and the groundwater page.
-#include <optional>
 #include <string>
 
 #include "editors/point_grids.h"
@@ -42,16 +41,14 @@ void shape_page(const ShapePage& p, SlopeModel& m, FillCutShape& shape, const Pr
       if (ask_discard()) return;
       continue;
     }
-    if (const std::string why = typed_reals_refusal(f, {1, 2, 3, 4, 5}); !why.empty()) {
+    if (const std::string why = typed_reals_refusal(f, {1, 2, 3, 4, 5, 6}); !why.empty()) {
       page_message({why, "  < Hit Any Key! >"});
       continue;
     }
-    for (int k = 0; k < 5; ++k) *values[k] = static_cast<float>(text_value(f.values[k + 1]));
-    // The number of steps is a count: the nearest integer, and beyond 16 bits asked again.
-    const std::optional<int> steps = typed_int16(f.values[6]);
-    if (steps) shape.steps = static_cast<float>(*steps);
+    // The steps are a real too: the whole steps up to it are built.
+    for (int k = 0; k < 6; ++k) *values[k] = static_cast<float>(text_value(f.values[k + 1]));
     // A shape that cannot be built is sent back to the form without a message.
-    if (shape.gradient <= 0 || shape.berm_width < 0 || !steps || shape.steps <= 0) continue;
+    if (shape.gradient <= 0 || shape.berm_width < 0 || shape.steps <= 0) continue;
     if (p.zero_height_allowed ? shape.step_height < 0 : shape.step_height <= 0) continue;
     return;
   }

@@ -46,15 +46,18 @@ void start_menu_cycle(ModelVisit& v) {
 enum class SaveOutcome { Saved, Retry, BackToPages, Dropped };
 
 // What can mend a failed save: the pages (the model itself cannot be written), a retry (a
-// full disk, a passing fault), or another folder (this one is gone, read-only or unusable).
-enum class Mend { Pages, Retry, OtherFolder };
+// full disk, a passing fault), another folder (this one is gone, read-only or unusable), or
+// a retry or another folder where the folder can be written and the file cannot (the user
+// may mend the file).
+enum class Mend { Pages, Retry, OtherFolder, FileOrOtherFolder };
 
-Mend mend_of(const ModelFileResult& r) {
+Mend mend_of(const ModelFileResult& r, const std::string& failed_file) {
   switch (r.file_error) {
     case 0:
       return Mend::Pages;
-    case file_error::Missing:
     case file_error::AccessDenied:
+      return file_refuses_writes(failed_file) ? Mend::FileOrOtherFolder : Mend::OtherFolder;
+    case file_error::Missing:
     case file_error::BadName:
       return Mend::OtherFolder;
     default:
@@ -106,21 +109,27 @@ bool choose_other_folder(std::string& folder, const std::string& model_name) {
 
 // Tells why the model could not be saved and asks what to do: save again where that can
 // mend it, or into another folder (Retry with `folder` changed) where this one cannot be
-// written; go back to the pages; or go back to the menu (after the discard question while
-// nothing is saved). The model stays in memory until dropped. `own_saved`: the model file
-// was written and only the backup failed.
+// written or the file stays refused; go back to the pages; or go back to the menu (after the
+// discard question while nothing is saved). The model stays in memory until dropped.
+// `own_saved`: the model file was written and only the backup failed.
 SaveOutcome ask_after_failed_save(std::string& folder, const std::string& model_name, const ModelFileResult& r,
                                   bool own_saved) {
   Window& w = win();
-  const Mend mend = mend_of(r);
+  const ModelFileTarget failed = own_saved ? ModelFileTarget::Backup : ModelFileTarget::Own;
+  const Mend mend = mend_of(r, model_file_path(folder, model_name, failed));
+  const bool retry = mend == Mend::Retry || mend == Mend::FileOrOtherFolder;
+  const bool elsewhere = mend == Mend::OtherFolder || mend == Mend::FileOrOtherFolder;
   for (;;) {
     w.cls();
     w.color(6);
     w.print("");
     w.print(" " + r.error);
     if (r.file_error == file_error::DiskFull) w.print(" ディスクの空き容量が足りません。");
-    if (mend == Mend::OtherFolder) {
-      const std::string name = folder_label(folder);
+    const std::string name = folder_label(folder);
+    if (mend == Mend::FileOrOtherFolder) {
+      const std::string file = failed == ModelFileTarget::Own ? model_name + ".SF" : "BACKUP.FDT";
+      w.print(" フォルダー " + name + " には書き込めますが、ファイル " + file + " には書き込めません。");
+    } else if (mend == Mend::OtherFolder) {
       if (r.file_error == file_error::BadName) {
         w.print(" フォルダー名 " + name + " は使えません。");
       } else {
@@ -130,18 +139,23 @@ SaveOutcome ask_after_failed_save(std::string& folder, const std::string& model_
     if (own_saved) w.print(" " + model_name + ".SF は保存しました。BACKUP.FDT は前のままです。");
     w.print(" 入力したデータはまだ残っています。どうしますか？");
     w.print("");
-    if (mend == Mend::Retry) w.print("   (1) もう一度保存する（空き容量を作ってから）");
-    if (mend == Mend::OtherFolder) w.print("   (1) 別のフォルダーに保存する");
+    if (r.file_error == file_error::DiskFull) w.print("   (1) もう一度保存する（空き容量を作ってから）");
+    else if (mend == Mend::FileOrOtherFolder) w.print("   (1) もう一度保存する（ファイルを書き込めるようにしてから）");
+    else if (retry) w.print("   (1) もう一度保存する");
+    else if (elsewhere) w.print("   (1) 別のフォルダーに保存する");
     w.print("   (2) 入力画面に戻る");
     w.print(own_saved ? "   (3) バックアップを保存しないでメニューに戻る" : "   (3) 保存しないでメニューに戻る");
+    if (retry && elsewhere) w.print("   (4) 別のフォルダーに保存する");
     w.print("");
-    w.print(mend == Mend::Pages ? " < 2 / 3 > " : " < 1 / 2 / 3 > ");
-    auto offered = [&](const std::string& k) { return k == "2" || k == "3" || (k == "1" && mend != Mend::Pages); };
+    w.print(mend == Mend::Pages ? " < 2 / 3 > " : retry && elsewhere ? " < 1 / 2 / 3 / 4 > " : " < 1 / 2 / 3 > ");
+    auto offered = [&](const std::string& k) {
+      return k == "2" || k == "3" || (k == "1" && (retry || elsewhere)) || (k == "4" && retry && elsewhere);
+    };
     std::string k = w.wait_key();
     while (!offered(k)) k = w.wait_key();
     w.color(7);
-    if (k == "1" && mend == Mend::Retry) return SaveOutcome::Retry;
-    if (k == "1") {
+    if (k == "1" && retry) return SaveOutcome::Retry;
+    if (k == "1" || k == "4") {
       if (choose_other_folder(folder, model_name)) return SaveOutcome::Retry;
       continue;
     }
@@ -163,7 +177,9 @@ SaveOutcome save_model(ModelVisit& v) {
       if (t == ModelFileTarget::Own) own_saved = true;
     }
     if (r.ok) return SaveOutcome::Saved;
+    const std::string before = v.folder;
     const SaveOutcome next = ask_after_failed_save(v.folder, v.model.name, r, own_saved);
+    if (v.folder != before) v.other_folders.push_back(v.folder);
     if (next != SaveOutcome::Retry) return next;
   }
 }
@@ -272,7 +288,7 @@ bool run_calculation(ModelVisit& v, int hard_copy_offer) {
   return FS_MAIN_CALC(v.folder, hard_copy_offer, v.report);
 }
 
-void FS_INPUT1(const std::string& folder) {
+std::vector<std::string> FS_INPUT1(const std::string& folder) {
   ModelVisit v;
   v.folder = folder;
   Window& w = win();
@@ -314,13 +330,13 @@ void FS_INPUT1(const std::string& folder) {
           show_notice("一括処理は、まだ使用できません。");
         } else if (e.batch(v)) {
           w.cls();
-          return;
+          return v.other_folders;
         }
         break;
       }
       default:
         w.cls();
-        return;
+        return v.other_folders;
     }
   }
 }

@@ -23,10 +23,13 @@ struct ModelVisit {
   int batch_kind = 0;
   std::string batch_target;
   std::vector<std::string> batch_names, batch_comments;
+  // The folders a failed save moved the visit to, in turn; its work files went there.
+  std::vector<std::string> other_folders;
 };
 
-// The visit; returns when the user chooses 5 (or batch processing ends it).
-void FS_INPUT1(const std::string& folder);
+// The visit; returns when the user chooses 5 (or batch processing ends it), with the folders
+// besides `folder` that its saves moved it to.
+std::vector<std::string> FS_INPUT1(const std::string& folder);
 // The model menu: 1..5.
 void FS_INP_M1(int& choice);
 

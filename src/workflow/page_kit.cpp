@@ -49,6 +49,7 @@ void page_message(std::initializer_list<std::string> lines) {
   for (const std::string& l : lines) w.print(l);
   w.wait_key();
   w.color(7);
+  w.cls();  // the next screen may not clear
 }
 
 std::string folder_label(const std::string& folder) {

@@ -23,7 +23,8 @@ void set_help(FormFieldSpec& f, int field, const std::string& l1, const std::str
 // key that is not a refused discard: "F2" only after the discard was confirmed.
 void page_form(FormFieldSpec& f, const std::string& title, KeyName& key);
 
-// A message on a cleared screen after one empty line, in colour 6; waits for a key.
+// A message on a cleared screen after one empty line, in colour 6; waits for a key and
+// clears the screen again.
 void page_message(std::initializer_list<std::string> lines);
 
 // The last folder name of the working folder (for the help lines).

@@ -51,11 +51,13 @@ void run_mode(const std::function<void(const std::string&)>& slot, const std::st
 
 }  // namespace
 
-void delete_stability_work_files(const std::string& working_folder) {
+void delete_stability_work_files(const std::string& working_folder, const std::vector<std::string>& other_folders) {
   F_NEWFILE("", "GRAPH.$$$");
   for (const char* f : {kWorkFile1, kWorkFile2, kWorkFile3}) F_NEWFILE(working_folder, f);
   for (const auto& e : list_folder(working_folder + "*.GR"))
     if (!e.is_folder) delete_file(working_folder + e.name);
+  for (const std::string& folder : other_folders)
+    for (const char* f : {kWorkFile1, kWorkFile2, kWorkFile3}) F_NEWFILE(folder, f);
 }
 
 void FS_MENU(int& choice) {
@@ -80,15 +82,18 @@ void FS_SELECT(std::string& working_folder) {
     choose_working_folder(lines, working_folder);
   }
   WorkflowEntries& e = workflow_entries();
+  std::vector<std::string> other_folders;  // where the plain calculation saved and wrote its work files instead
   for (;;) {
     int choice = 0;
     FS_MENU(choice);
     w.color(7);
     w.cls();
     switch (choice) {
-      case 1:
-        FS_INPUT1(working_folder);
+      case 1: {
+        const std::vector<std::string> moved = FS_INPUT1(working_folder);
+        other_folders.insert(other_folders.end(), moved.begin(), moved.end());
         break;
+      }
       case 2:
         run_mode(e.dam_water_level, working_folder, "試行ダム水位安定計算");
         break;
@@ -103,7 +108,7 @@ void FS_SELECT(std::string& working_folder) {
         break;
       default:
         try {
-          delete_stability_work_files(working_folder);
+          delete_stability_work_files(working_folder, other_folders);
         } catch (const KovError& err) {
           show_notice("作業ファイルを削除できません（エラー " + std::to_string(err.number) + "）。");
         }

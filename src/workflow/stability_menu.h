@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kov {
 
@@ -13,7 +14,8 @@ void FS_SELECT(std::string& working_folder);
 void FS_MENU(int& choice);
 
 // What item <6> deletes: GRAPH.$$$ of the current folder, FSBAK.$$1 to $$3 and every
-// preview file (.GR) of the working folder.
-void delete_stability_work_files(const std::string& working_folder);
+// preview file (.GR) of the working folder, and FSBAK.$$1 to $$3 of the other folders the
+// plain calculation saved into.
+void delete_stability_work_files(const std::string& working_folder, const std::vector<std::string>& other_folders);
 
 }  // namespace kov

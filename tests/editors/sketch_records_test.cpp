@@ -93,11 +93,12 @@ TEST_F(SketchRecords, AWindowWithoutExtentIsWidenedAndTheCountHeldToThePoints) {
 }
 
 TEST_F(SketchRecords, AFileThatCannotBeWrittenGivesAMessageNotAnEnd) {
-  HeadlessWindow hw({"RET"});
+  RecordingWindow rw({"RET"});
   Points pts{{10, 10}, {20, 20}};
   EXPECT_NO_THROW(XYDATA("NOFOLDER\\WATER.GR", 3, "1", pts.x, pts.y, pts.n(), kWindow));
-  EXPECT_NE(row_utf8(hw.window(), 1).find(utf("を書き込めません")), std::string::npos);
-  EXPECT_EQ(hw.backend().script_left(), 0u);  // the message waited for its key
+  ASSERT_EQ(rw.waits().size(), 1u);  // the message waited for its key
+  EXPECT_NE(rw.waits()[0].text(0, 1, 128).find(utf("を書き込めません")), std::string::npos);
+  EXPECT_EQ(row_utf8(rw.window(), 1).find(utf("を書き込めません")), std::string::npos);  // and is gone after it
   EXPECT_FALSE(std::filesystem::exists("NOFOLDER"));
 }
 

@@ -306,9 +306,10 @@ TEST_F(ModelFile, NumbersBeyondASingleAreRefused) {
 }
 
 // Texts an older program wrote for a value without a number ("1.#IND", "1.#INF") read as
-// 1 up to the "#": a number field, or a text that holds a number, must be a number up to
-// its end, else the file is refused.
-TEST_F(ModelFile, LegacyNumberTextsAreRefused) {
+// 1 up to the "#": a number item followed directly by "#" refuses the file. Other text after
+// a number item is ignored, and a text that holds a number as typed is kept as it stands,
+// its value the number it starts with.
+TEST_F(ModelFile, LegacyNumberItemsAreRefusedAndNumberTextsKept) {
   const std::string file = golden("engine/TEST1.SF");
   struct Case {
     const char* what;
@@ -318,29 +319,48 @@ TEST_F(ModelFile, LegacyNumberTextsAreRefused) {
       {"a stratum point's y", with_line(file, 41, "   100.000    1.#IND")},
       {"a window bound", with_line(file, 3, "100,1.#INF,0,-10")},
       {"a case's PFs", with_line(file, 70, "-1.#IND,0,0")},
-      {"the seismic coefficient K", with_line(file, 7, R"("Y","1.#INF","2")")},
-      {"HWL", with_line(file, 6, R"("F","1.#IND","",".5")")},
-      {"a carried real", with_line(file, 2, R"("26/12/14","09:05:03","Y/1/1/ 1.#QNAN/-2")")},
-      {"a number with letters after it", with_line(file, 3, "100,50m,0,-10")},
   };
   for (const Case& k : cases)
     expect_refused(k.bytes, k.what, "モデルファイル TEST1.SF が読めません（数値が正しくありません）。");
 
-  // Blanks around a number and an empty text are no trouble.
-  write_bytes("TEST1.SF", with_line(with_line(file, 7, R"("Y"," .15 ","2")"), 6, R"("F","","",".5")"));
-  SlopeModel m;
-  m.name = "TEST1";
-  ModelFileResult r = read_model_file("", m, ModelFileTarget::Own);
-  ASSERT_TRUE(r.ok) << cp932_to_utf8_lossy(r.error);
-  EXPECT_EQ(m.seismic_coef, " .15 ");
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::function<bool(const SlopeModel&)> read;
+  } kept[] = {
+      {"a number with letters after it", with_line(file, 3, "100,50m,0,-10"),
+       [](const SlopeModel& m) { return m.xmax == 100 && m.ymax == 50 && m.xmin == 0 && m.ymin == -10; }},
+      {"the seismic coefficient K", with_line(file, 7, R"("Y","1.#INF","2")"),
+       [](const SlopeModel& m) { return m.seismic_coef == "1.#INF" && m.slice_interval == "2"; }},
+      {"HWL with its unit", with_line(file, 6, R"("F","10m","",".5")"),
+       [](const SlopeModel& m) { return m.hwl == "10m"; }},
+      {"HWL", with_line(file, 6, R"("F","1.#IND","",".5")"),
+       [](const SlopeModel& m) { return m.hwl == "1.#IND" && m.residual_ratio == ".5"; }},
+      {"a carried real", with_line(file, 2, R"("26/12/14","09:05:03","Y/1/1/ 1.#QNAN/-2")"),
+       [](const SlopeModel& m) { return m.carried1 == 1 && m.carried2 == -2; }},
+      {"blanks around a number and an empty text",
+       with_line(with_line(file, 7, R"("Y"," .15 ","2")"), 6, R"("F","","",".5")"),
+       [](const SlopeModel& m) { return m.seismic_coef == " .15 " && m.hwl.empty(); }},
+  };
+  for (const auto& k : kept) {
+    write_bytes("TEST1.SF", k.bytes);
+    SlopeModel m;
+    m.name = "TEST1";
+    ModelFileResult r = read_model_file("", m, ModelFileTarget::Own);
+    ASSERT_TRUE(r.ok) << k.what << ": " << cp932_to_utf8_lossy(r.error);
+    EXPECT_TRUE(k.read(m)) << k.what;
+  }
 
-  // Nor is such a text ever written.
-  m = test1_model();
-  m.seismic_coef = "1.#INF";
-  EXPECT_FALSE(write_model_file("", m, ModelFileTarget::Own).ok);
-  m = test1_model();
-  m.lwl = "3m";
-  EXPECT_FALSE(write_model_file("", m, ModelFileTarget::Own).ok);
+  // Such a text is written back as it stands.
+  for (auto edit : {+[](SlopeModel& x) { x.seismic_coef = "1.#INF"; }, +[](SlopeModel& x) { x.lwl = "3m"; }}) {
+    SlopeModel m = test1_model();
+    edit(m);
+    ASSERT_TRUE(write_model_file("", m, ModelFileTarget::Own).ok);
+    SlopeModel back;
+    back.name = "TEST1";
+    ASSERT_TRUE(read_model_file("", back, ModelFileTarget::Own).ok);
+    EXPECT_EQ(back, m);
+  }
 }
 
 TEST_F(ModelFile, TextsHoldingADoubleQuoteAreRefusedAndTheRestRoundTrip) {

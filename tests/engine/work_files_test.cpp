@@ -151,8 +151,6 @@ TEST_F(WorkFiles, BadFilesGiveAnError) {
       {"a weight beyond a single", "FSBAK.$$2", "1e39,8,0\r\n", "数値が正しくありません"},
       {"an HWL text beyond a single", "FSBAK.$$1",
        [&] { std::string s = one; s.replace(s.find("\"12.5\""), 6, "\"3E+39\""); return s; }(), "数値が正しくありません"},
-      {"a legacy K text", "FSBAK.$$1",
-       [&] { std::string s = one; s.replace(s.find("\".15\""), 5, "\"1.#IND\""); return s; }(), "数値が正しくありません"},
       {"a legacy number", "FSBAK.$$2", "18,1.#INF,0\r\n", "数値が正しくありません"},
       {"a quote in the name", "FSBAK.$$1", "\"TEST1\"x\"" + one.substr(one.find("\r\n")), "文字列に \" は使えません"},
   };
@@ -172,4 +170,40 @@ TEST_F(WorkFiles, BadFilesGiveAnError) {
     EXPECT_NE(r.error.find(k.reason), std::string::npos) << k.what << ": " << cp932_to_utf8_lossy(r.error);
     EXPECT_EQ(d.general.name, "kept") << k.what;
   }
+}
+
+// Hand-edited general data: a number item takes the number its text starts with, unless a
+// "#" follows the number directly (the "1.#INF" older programs wrote for a value without a
+// number, which read up to the "#" would be 1).
+TEST_F(WorkFiles, NumberItemsTakeTheNumberTheirTextStartsWith) {
+  ASSERT_TRUE(write_calc_work_files("", test1_model()).ok);
+  const std::string one = read_bytes("FSBAK.$$1");
+  write_bytes("FSBAK.$$1", std::string(one).replace(one.find("100,50,0,-10"), 12, "100m,50abc,0,-10"));
+  CalcWorkData d;
+  WorkFilesResult r = read_calc_work_files("", d);
+  ASSERT_TRUE(r.ok) << cp932_to_utf8_lossy(r.error);
+  EXPECT_EQ(d.general.xmax, 100);
+  EXPECT_EQ(d.general.ymax, 50);
+  EXPECT_EQ(d.general.ymin, -10);
+
+  write_bytes("FSBAK.$$1", std::string(one).replace(one.find("100,50,0,-10"), 12, "100,1.#INF,0,-10"));
+  r = read_calc_work_files("", d);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("数値が正しくありません"), std::string::npos) << cp932_to_utf8_lossy(r.error);
+}
+
+// HWL, LWL, the residual ratio and K are texts kept as typed, their values the numbers they
+// start with; only a value beyond a single refuses them (BadFilesGiveAnError).
+TEST_F(WorkFiles, NumberTextsAreKeptAsTyped) {
+  ASSERT_TRUE(write_calc_work_files("", test1_model()).ok);
+  std::string one = read_bytes("FSBAK.$$1");
+  const std::string texts = "\"F\",\"12.5\",\"\",\".5\"\r\n\"Y\",\".15\"";
+  write_bytes("FSBAK.$$1", one.replace(one.find(texts), texts.size(), "\"F\",\"10m\",\"3 m\",\".5x\"\r\n\"Y\",\"1.#IND\""));
+  CalcWorkData d;
+  const WorkFilesResult r = read_calc_work_files("", d);
+  ASSERT_TRUE(r.ok) << cp932_to_utf8_lossy(r.error);
+  EXPECT_EQ(d.general.hwl, "10m");
+  EXPECT_EQ(d.general.lwl, "3 m");
+  EXPECT_EQ(d.general.residual_ratio, ".5x");
+  EXPECT_EQ(d.general.seismic_coef, "1.#IND");
 }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 
 #include <ctime>
@@ -36,6 +37,7 @@ class Files : public ::testing::Test {
   void TearDown() override {
     simulate_full_disk(0);
     on_new_temporary_for_tests(nullptr);
+    fail_locks_for_tests(0);
     abandon_all_files();
   }
   TempDir dir;
@@ -113,7 +115,7 @@ TEST_F(Files, FieldReadingRules) {
   open_file("F.TXT", 1, FileMode::Input);
   EXPECT_EQ(read_text_field(1), "quoted, text");  // the rest of the item is dropped
   EXPECT_EQ(read_text_field(1), "plain text");    // trailing blanks go, inner ones stay
-  EXPECT_EQ(error_number([] { read_single_field(1); }), file_error::NotANumber);  // "12abc"
+  EXPECT_EQ(read_single_field(1), 12.0f);         // text after the number is ignored
   EXPECT_EQ(read_single_field(1), -350.0f);       // a number ends at a blank
   EXPECT_EQ(read_single_field(1), 7.0f);          // ":" ends a field
   EXPECT_EQ(read_int_field(1), 31);               // &H1F
@@ -163,18 +165,22 @@ TEST_F(Files, NumbersBeyondTheirFieldsTypeAreRefused) {
   close_file(1);
 }
 
-TEST_F(Files, ANumberFieldIsANumberUpToItsSeparator) {
-  // An older program wrote "1.#IND" and "1.#INF" for values without a number; read up to
-  // the "#" they would be 1. Any text after the number refuses the field.
-  write_bytes("L.TXT", "1.#IND,1.#INF,-1.#IND:1.#QNAN 12abc,2E,1.5.3,\"7x\"\r\n"
-                       "-3.5E2 ,&H1F,1D+020,\" 8 \",-.5\r\n");
+TEST_F(Files, ANumberFieldTakesTheNumberItStartsWithUnlessAHashFollows) {
+  // An older program wrote "1.#IND", "1.#INF" or "-1.#QNAN" for a value without a number;
+  // read up to the "#" it would be 1, so a number followed directly by "#" refuses the
+  // field. Any other text after the number is ignored.
+  write_bytes("L.TXT", "1.#IND,1.#INF,-1.#IND:1.#QNAN,1#,12abc,40m,2E,1.5.3,\"7x\"\r\n"
+                       "-3.5E2 ,&H1F,1D+020,\" 8 \",-.5, 12 abc\r\n");
   open_file("L.TXT", 1, FileMode::Input);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(error_number([] { read_single_field(1); }), file_error::NotANumber) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(error_number([] { read_single_field(1); }), file_error::NotANumber) << i;
+  for (float v : {12.0f, 40.0f, 2.0f, 1.5f, 7.0f}) EXPECT_EQ(read_single_field(1), v);
   EXPECT_EQ(read_single_field(1), -350.0f);
   EXPECT_EQ(read_int_field(1), 31);
   EXPECT_EQ(read_double_field(1), 1e20);
   EXPECT_EQ(read_int_field(1), 8);
   EXPECT_EQ(read_single_field(1), -0.5f);
+  EXPECT_EQ(read_single_field(1), 12.0f);  // a blank ends the number: "abc" is the next field
+  EXPECT_EQ(error_number([] { read_single_field(1); }), file_error::NotANumber);
   EXPECT_TRUE(at_end_of_file(1));
   close_file(1);
 }
@@ -318,6 +324,26 @@ TEST_F(Files, ListingOrderDatesAndTimes) {
   next_entry(16);
   EXPECT_TRUE(listing_at_end(16));
   end_listing(16);
+}
+
+// Names without a cp932 form are left out of every listing and listed apart, each such
+// character shown as "?", so a caller can tell them.
+TEST_F(Files, NamesWithoutACp932FormAreListedApart) {
+  fs::create_directory("\xF0\x9F\x93\x81X");  // a folder emoji, then X
+  write_bytes("b\xE2\x82\xA9.SF", "12");         // the won sign
+  write_bytes("a\xFF", "");                       // not even UTF-8
+  write_bytes("PLAIN.SF", "");
+  std::vector<std::string> names;
+  for (const auto& e : list_folder("*.*")) names.push_back(e.name);
+  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "PLAIN.SF"}));
+
+  names.clear();
+  for (const auto& e : list_unshown_entries("*.*")) names.push_back(e.name + (e.is_folder ? "\\" : ""));
+  EXPECT_EQ(names, (std::vector<std::string>{"?X\\", "a?", "b?.SF"}));
+  const auto sf = list_unshown_entries("*.sf");
+  ASSERT_EQ(sf.size(), 1u);
+  EXPECT_EQ(sf[0].size, 2u);
+  EXPECT_TRUE(list_unshown_entries("MISSING\\*.*").empty());
 }
 
 TEST_F(Files, NameMatching) {
@@ -602,26 +628,30 @@ TEST_F(Files, ATemporaryLockedByAnotherProgramFirstIsNotUsed) {
   EXPECT_TRUE(temp_files().empty());
 }
 
+// A save by replace-by-rename of `saved` and a copy of S.TXT over `copied`, with the bytes
+// each leaves in the file written.
+struct WriteCase {
+  const char* what;
+  std::function<void()> write;
+  const char* bytes;
+};
+std::vector<WriteCase> save_and_copy(const std::string& saved, const std::string& copied) {
+  return {{"saved",
+           [saved] {
+             open_file(saved, 1, FileMode::Output, WriteSafety::ReplaceByRename);
+             print_line(1, "saved");
+             close_file(1);
+           },
+           "saved\r\n"},
+          {"copied over", [copied] { copy_file("S.TXT", copied); }, "copied\r\n"}};
+}
+
 // Through a symbolic link (a chain of them, relative or absolute) a save or a copy replaces
 // the file the links point to, as a direct write does; the links stay.
 TEST_F(Files, ASaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
   fs::create_directory("REAL");
   write_bytes("S.TXT", "copied\r\n");
-  const struct {
-    const char* what;
-    std::function<void()> write;
-    const char* bytes;
-  } cases[] = {
-      {"saved",
-       [] {
-         open_file("LINK.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);
-         print_line(1, "saved");
-         close_file(1);
-       },
-       "saved\r\n"},
-      {"copied over", [] { copy_file("S.TXT", "link.sf"); }, "copied\r\n"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : save_and_copy("LINK.SF", "link.sf")) {
     SCOPED_TRACE(c.what);
     write_bytes("REAL/M.SF", "old\r\n");
     fs::remove("LINK.SF");
@@ -634,6 +664,56 @@ TEST_F(Files, ASaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
     EXPECT_EQ(read_bytes("REAL/M.SF"), c.bytes);
     EXPECT_TRUE(temp_files().empty());
     EXPECT_TRUE(temp_files("REAL").empty());
+  }
+}
+
+// A relative link is resolved from the folder of the link, not from the current folder:
+// DATA/M.SF pointing to ../SHARED/M.SF is SHARED/M.SF of the program folder, never the
+// SHARED beside it (which the current folder's ".." would name).
+TEST_F(Files, ARelativeLinkIsResolvedFromTheLinksFolder) {
+  for (const char* d : {"SHARED", "PROGRAM/DATA", "PROGRAM/SHARED"}) fs::create_directories(d);
+  write_bytes("SHARED/M.SF", "beside\r\n");
+  write_bytes("PROGRAM/S.TXT", "copied\r\n");
+  ASSERT_EQ(::chdir("PROGRAM"), 0);
+  for (const auto& c : save_and_copy("DATA\\M.SF", "DATA\\M.SF")) {
+    SCOPED_TRACE(c.what);
+    write_bytes("SHARED/M.SF", "old\r\n");
+    fs::remove("DATA/M.SF");
+    fs::create_symlink("../SHARED/M.SF", "DATA/M.SF");
+    EXPECT_EQ(error_number(c.write), 0);
+    EXPECT_TRUE(fs::is_symlink("DATA/M.SF"));
+    EXPECT_EQ(read_bytes("SHARED/M.SF"), c.bytes);
+    EXPECT_EQ(read_bytes("../SHARED/M.SF"), "beside\r\n");
+    EXPECT_TRUE(temp_files("DATA").empty());
+    EXPECT_TRUE(temp_files("SHARED").empty());
+  }
+}
+
+// On a file system without locks (a lock fails with ENOLCK) a save and a copy go on
+// unlocked; a lock that fails for another cause still fails them, and the old file stays.
+TEST_F(Files, ASaveOnAFileSystemWithoutLocksGoesOnUnlocked) {
+  write_bytes("S.TXT", "copied\r\n");
+  const struct {
+    int lock_error;
+    int error;
+    const char* saved;
+    const char* copied;
+  } cases[] = {{ENOLCK, 0, "saved\r\n", "copied\r\n"}, {EIO, file_error::Failed, "old\r\n", "old\r\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lock_error);
+    write_bytes("M.SF", "old\r\n");
+    fail_locks_for_tests(c.lock_error);
+    EXPECT_EQ(error_number([] {
+                open_file("M.SF", 1, FileMode::Output, WriteSafety::ReplaceByRename);
+                print_line(1, "saved");
+                close_file(1);
+              }),
+              c.error);
+    EXPECT_EQ(read_bytes("M.SF"), c.saved);
+    write_bytes("M.SF", "old\r\n");
+    EXPECT_EQ(error_number([] { copy_file("S.TXT", "M.SF"); }), c.error);
+    EXPECT_EQ(read_bytes("M.SF"), c.copied);
+    EXPECT_TRUE(temp_files().empty());
   }
 }
 

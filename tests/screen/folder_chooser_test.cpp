@@ -137,6 +137,66 @@ TEST_F(FolderChooser, FoldersWhoseNamesCannotBeUsedAreToldOnceAndNeverOffered) {
   EXPECT_EQ(choose("KOV フォルダー選択", "", {"RET"}), "DATA\\");
 }
 
+// A folder is refused when the longest path of a file the program writes in it (the folder,
+// "\" and a model name of 17 bytes with "_cad_Hane10.dxf", 32 bytes) would pass the file
+// service's 260 bytes: at most 227 bytes of folder name, counted in cp932.
+TEST_F(FolderChooser, AFolderNameLongerThanItsFilesPathsAllowIsRefused) {
+  std::string kanji20;
+  for (int i = 0; i < 20; ++i) kanji20 += "表";  // 2 bytes each in cp932, 3 in UTF-8
+  const struct {
+    std::string name;
+    bool taken;
+  } cases[] = {{std::string(227, 'A'), true},
+               {std::string(228, 'A'), false},
+               {std::string(187, 'A') + kanji20, true},   // 227 bytes (247 in UTF-8)
+               {std::string(188, 'A') + kanji20, false},  // 228 bytes
+               {std::string(255, 'A'), false}};
+  for (const auto& c : cases) {
+    const std::string why = folder_name_refusal(c.name);
+    EXPECT_EQ(why.empty(), c.taken) << c.name.size();
+    if (!c.taken) {
+      EXPECT_EQ(utf(why), utf("名前が半角 227 文字を超えています"));
+    }
+  }
+}
+
+// The notice also names the folders the file service cannot use: one whose name is too long
+// for the paths of its files, one whose name has no cp932 form (each such character shown
+// as "?"). A long name is cut to fit, whole characters and "…". Names with a dot, and files,
+// stay unlisted without a word. In both layouts every reason stays on its row.
+TEST_F(FolderChooser, FoldersTheFileServiceCannotUseAreToldAndNeverOffered) {
+  std::string kanji20;
+  for (int i = 0; i < 20; ++i) kanji20 += "表";
+  const std::string fits(227, 'F'), too_long(228, 'L'), mixed = "Q<X" + kanji20;
+  for (const std::string& d : {fits, too_long, mixed, std::string(255, 'M')})
+    fs::create_directory(cp932_to_utf8_lossy(d));
+  fs::create_directory("\xF0\x9F\x93\x81X");     // a folder emoji, then X
+  fs::create_directory("\xF0\x9F\x93\x81.OLD");  // with a dot: no folder
+  write_bytes("\xF0\x9F\x93\x81Y", "x");          // a file
+  std::string cut_kanji;
+  for (int i = 0; i < 17; ++i) cut_kanji += "表";  // 3 + 34 bytes: the 18th would pass 38
+  for (int area : {1, 2}) {
+    start({"x", "RET"});
+    rw->window().set_layout(area);
+    CoverArea = area;
+    std::string chosen;
+    FOLDAR_IO("安定計算　フォルダー選択", "", listed, chosen);
+    EXPECT_EQ(chosen, fits + "\\") << area;
+    const auto& w = rw->waits();
+    ASSERT_EQ(w.size(), 2u) << area;
+    const Snapshot& told = w[0];
+    EXPECT_EQ(told.rows[0].size(), area == 1 ? 128u : 102u);
+    EXPECT_SHOWS(told, 0, 1, "次のフォルダーは名前をそのまま使えないため選べません。");
+    EXPECT_SHOWS(told, 0, 3, "  <" + std::string(38, 'L') + "…>  名前が半角 227 文字を超えています");
+    EXPECT_SHOWS(told, 0, 4, "  <" + std::string(38, 'M') + "…>  名前が半角 227 文字を超えています");
+    EXPECT_SHOWS(told, 0, 5, "  <Q<X" + cut_kanji + "…>  名前に \\ / : * ? \" < > | .. や制御文字は使えません");
+    EXPECT_SHOWS(told, 0, 6, "  <?X>  名前に使えない文字が含まれています");
+    EXPECT_SHOWS(told, 0, 8, "  名前を変えると選べるようになります。[Hit Enter key]");
+    EXPECT_EQ(w[1].text(9, 5, 6), " FFFFF");
+    EXPECT_EQ(w[1].text(9, 6, 6), "      ");
+  }
+}
+
 TEST_F(FolderChooser, LastFolderNameOfAPath) {
   struct Case {
     const char* path;

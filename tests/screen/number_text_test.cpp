@@ -203,8 +203,9 @@ TEST(Val, TextValue) {
       {"  7:", 7},   {"+", 0},          {"&H10000", 65536}, {"&HFFFFFFFF", -1}, {"1d3x", 1000},
   };
   for (auto& c : cases) EXPECT_EQ(text_value(c.text), c.v) << c.text;
-  EXPECT_EQ(field_value(" 5 "), 5);
-  for (const char* bad : {"", "x", "-", "&H", " .", "+.e5", " 5x", "1.#IND", "2E"}) {
+  // A number field takes the number its text starts with, unless a "#" follows it directly.
+  for (const char* five : {" 5 ", " 5x", "5E", "5.m", "&H5x"}) EXPECT_EQ(field_value(five), 5) << five;
+  for (const char* bad : {"", "x", "-", "&H", " .", "+.e5", "1.#IND", "-1.#QNAN", "1#", "5E2#", "&H5#"}) {
     EXPECT_EQ(error_number([&] { field_value(bad); }), 58) << bad;
   }
   EXPECT_TRUE(starts_with_number(" .5"));

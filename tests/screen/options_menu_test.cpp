@@ -151,7 +151,8 @@ TEST_F(ScreenAreaForm, ChoiceThatCannotBeSavedIsToldAndUsedForThisRun) {
 TEST_F(OptionsMenu, EmptyEntrySlotSaysItIsNotAvailableYet) {
   start({"x"});
   run_entry(entries().unit_system, "単位系の設定");
-  EXPECT_SHOWS(rw->window(), 0, 1, "単位系の設定は、まだ使用できません。[Hit Enter key]");
+  ASSERT_EQ(rw->waits().size(), 1u);
+  EXPECT_SHOWS(rw->waits()[0], 0, 1, "単位系の設定は、まだ使用できません。[Hit Enter key]");
   int called = 0;
   entries().design_standards = [&] { ++called; };
   run_entry(entries().design_standards, "設計基準");

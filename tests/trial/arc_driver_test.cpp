@@ -219,6 +219,23 @@ TEST_F(ArcDriverTest, SheetOfTheShippedSampleDrawsTheCriticalArc) {
   EXPECT_TRUE(exit_radius);
 }
 
+// The sample's report has two lines for the centre (25, 30), r 19 and r 18, with the same
+// Fs: the second is no better, so it is listed after the first instead of being dropped.
+TEST_F(ArcDriverTest, ALineForTheSameCentreThatIsNoBetterIsListedAsAFurtherEntry) {
+  fs::copy_file(fixture_path("../data/program/DATA/SAMPLE.SF"), "SAMPLE.SF");
+  hw.backend().add_script(kAllOutputs);
+  FS_ECALC("");
+  const std::string report = read_bytes("SAMPLE.EPR");
+  for (const char* r : {"19.00", "18.00"})
+    ASSERT_NE(report.find(std::string("    25.0   30.0   ") + r), std::string::npos) << r;
+  const std::string list = read_bytes("GRAPH.$$$");
+  const std::size_t r19 = list.find("( X=  25.00 / Y=  30.00 / r=  19.00 )");
+  const std::size_t r18 = list.find("( X=  25.00 / Y=  30.00 / r=  18.00 )");
+  EXPECT_NE(r19, std::string::npos);
+  EXPECT_NE(r18, std::string::npos);
+  EXPECT_LT(r19, r18);
+}
+
 // Without an optimum or any candidate the sheet draws neither, and the envelope file holds
 // its title alone.
 TEST_F(ArcDriverTest, SheetWithoutAnyArc) {

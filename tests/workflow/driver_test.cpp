@@ -179,7 +179,7 @@ class FailedSave : public Driver {
 TEST_F(FailedSave, SaysWhyKeepsTheOldFilesAndTriesAgain) {
   simulate_full_disk(1, "SLOPE1.SF");
   EXPECT_FALSE(visit(typed_model({})));
-  EXPECT_TRUE(shows(screen, " モデルファイル SLOPE1.SF を書き込めません（エラー67）。")) << cp932_to_utf8_lossy(screen);
+  EXPECT_TRUE(shows(screen, " モデルファイル SLOPE1.SF を書き込めません（エラー 67）。")) << cp932_to_utf8_lossy(screen);
   EXPECT_TRUE(shows(screen, " ディスクの空き容量が足りません。"));
   EXPECT_TRUE(shows(screen, "(1) もう一度保存する"));
   EXPECT_EQ(read_bytes("W/SLOPE1.SF"), "old model\r\n");

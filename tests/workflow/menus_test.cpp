@@ -162,21 +162,26 @@ TEST_F(Menus, AWorkingFolderThatCannotBeUsedIsChosenAgain) {
   EXPECT_NE(folder_line_refusal("a\\b\\"), "");
 }
 
-// A working folder whose name the file service refuses, or that has a blank at an end, is
-// chosen again as a missing one is, with the reason; the chooser does not offer it either.
+// A working folder whose name the file service refuses, that has a blank at an end, or
+// whose name leaves its files' paths too long, is chosen again as a missing one is, with the
+// reason (a long name cut to fit); the chooser does not offer it either.
 TEST_F(Menus, AWorkingFolderWhoseNameCannotBeUsedIsChosenAgain) {
+  const std::string too_long(255, 'L');
   for (const char* d : {"W", "Q\"X", "Q<X", "x "}) fs::create_directories(d);
+  fs::create_directories(too_long);
   struct Case {
-    const char* line;
-    const char* why;
-  } cases[] = {{"Q\"X\\", "名前に \\ / : * ? \" < > | .. や制御文字は使えません"},
-               {"Q<X\\", "名前に \\ / : * ? \" < > | .. や制御文字は使えません"},
-               {"x \\", "名前の前後に空白があります"}};
+    std::string line;
+    std::string shown;
+    std::string why;
+  } cases[] = {{"Q\"X\\", "Q\"X\\", "名前に \\ / : * ? \" < > | .. や制御文字は使えません"},
+               {"Q<X\\", "Q<X\\", "名前に \\ / : * ? \" < > | .. や制御文字は使えません"},
+               {"x \\", "x \\", "名前の前後に空白があります"},
+               {too_long + "\\", std::string(38, 'L') + "…", "名前が半角 227 文字を超えています"}};
   for (const auto& c : cases) {
     write_bytes("NDRIVE.OP", crlf({"D\\", c.line, "", "", "", "", "", ""}));
     std::string working, screen;
     ASSERT_FALSE(run_script({}, [&] { FS_SELECT(working); }, screen)) << c.line;
-    EXPECT_TRUE(shows(screen, std::string("フォルダー ") + c.line + " は使えません（" + c.why + "）。"))
+    EXPECT_TRUE(shows(screen, "フォルダー " + c.shown + " は使えません（" + c.why + "）。"))
         << cp932_to_utf8_lossy(screen);
     // The reason, the chooser's notice of the folders it passes over, W, back.
     ASSERT_TRUE(run_script({"RET", "RET", "RET", "6"}, [&] { FS_SELECT(working); }, screen)) << c.line;
@@ -188,6 +193,7 @@ TEST_F(Menus, AWorkingFolderWhoseNameCannotBeUsedIsChosenAgain) {
 // At the first start, folders whose names cannot be used are no data folders to choose.
 TEST_F(Menus, FirstStartDoesNotTakeAFolderWhoseNameCannotBeUsed) {
   for (const char* d : {"Q\"X", "a|b", "x "}) fs::create_directories(d);
+  fs::create_directories(std::string(228, 'L'));  // too long for the paths of its files
   std::string data, screen;
   // The notice, then the new-folder form discarded: no data folder, the program ends.
   ASSERT_TRUE(run_script({"RET", "F2", "Y"}, [&] { MAIN_SELECT(data); }, screen));

@@ -45,15 +45,26 @@ inline const std::vector<std::string>& road_keys() {
   return keys;
 }
 
-// Runs kovfs-headless in the program folder on the keys (written as a script file there), with
-// the clock fixed; a minute at most.
-inline Outcome run_road(const std::filesystem::path& dir, const std::vector<std::string>& keys) {
+inline std::string headless_binary() { return std::string(KOV_BINARY_DIR) + "/src/app/kovfs-headless"; }
+
+// Runs kovfs-headless (or `binary`) in the program folder on the keys (written as a script
+// file there), with the clock fixed; a minute at most. `wrapper` is shell text put before the
+// command (a limit, another user).
+inline Outcome run_road(const std::filesystem::path& dir, const std::vector<std::string>& keys,
+                        const std::string& wrapper = "", const std::string& binary = headless_binary()) {
   std::ofstream script(dir / "road.txt", std::ios::binary);
   for (const auto& k : keys) script << k << "\n";
   script.close();
-  const std::string headless = std::string(KOV_BINARY_DIR) + "/src/app/kovfs-headless";
-  return run_command("timeout 60 '" + headless + "' '" + dir.string() + "' '" + (dir / "road.txt").string() +
-                     "' --clock 2024-05-06T07:08:09 2>&1");
+  const std::string& headless = binary;
+  return run_command(wrapper + " timeout 60 '" + headless + "' '" + dir.string() + "' '" +
+                     (dir / "road.txt").string() + "' --clock 2024-05-06T07:08:09 2>&1");
+}
+
+// A wrapper for run_road: no file the program writes may grow beyond `bytes`; a write past
+// the limit is refused (the signal it would raise is ignored).
+inline std::string file_size_limit(long bytes) {
+  const std::string n = std::to_string(bytes);
+  return "trap '' XFSZ; prlimit --fsize=" + n + ":" + n;
 }
 
 // After the results: no hard copy, back through the menus, end.

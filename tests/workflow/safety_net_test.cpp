@@ -213,26 +213,36 @@ std::function<int()> visit(const std::string& folder) {
   };
 }
 
-// Work files that cannot be written are told; the model is saved and the menu comes back on a
-// cleared screen.
+// Work files that cannot be written are told by what failed; the model is saved and the menu
+// comes back on a cleared screen.
 TEST_F(SafetyNet, WorkFilesThatCannotBeWrittenAreToldAndTheMenuStandsAlone) {
-  ProgramFolder p(false);
-  ScriptedKeys menu_keys;
-  const RunEnd menu = run_on(menu_keys, visit("DATA\\"));
-  simulate_full_disk(1, "FSBAK.$$1");
-  ScriptedKeys keys;
-  const std::vector<std::string> script = typed_model({"RET"});
-  keys.script.assign(script.begin(), script.end());
-  std::string told;
-  keys.answer = [&](Window& w) -> std::optional<std::string> {
-    if (told.empty() && any_key_prompt(screen_text(w))) told = screen_text(w);
-    return std::nullopt;
+  struct Case {
+    const char* what;
+    bool folder_in_place;  // else a full disk
+    const char* told;
   };
-  const RunEnd r = run_on(keys, visit("DATA\\"));
-  simulate_full_disk(0);
-  EXPECT_TRUE(shows(told, "FSBAK.$$1 を書き込めません")) << head(told);
-  EXPECT_TRUE(r.screen == menu.screen) << head(r.screen);
-  EXPECT_EQ(bytes_of(p.data() / "SLOPE1.SF"), golden("workflow/road_SLOPE1.SF"));
+  for (const Case& c : {Case{"a full disk", false, "計算用ファイル FSBAK.$$1 を書き込めません（ディスクの空き容量が足りません）。"},
+                        Case{"a folder in its place", true, "計算用ファイル FSBAK.$$1 を書き込めません（エラー 75）。"}}) {
+    SCOPED_TRACE(c.what);
+    ProgramFolder p(false);
+    ScriptedKeys menu_keys;
+    const RunEnd menu = run_on(menu_keys, visit("DATA\\"));
+    if (c.folder_in_place) fs::create_directory(p.data() / "FSBAK.$$1");
+    else simulate_full_disk(1, "FSBAK.$$1");
+    ScriptedKeys keys;
+    const std::vector<std::string> script = typed_model({"RET"});
+    keys.script.assign(script.begin(), script.end());
+    std::string told;
+    keys.answer = [&](Window& w) -> std::optional<std::string> {
+      if (told.empty() && any_key_prompt(screen_text(w))) told = screen_text(w);
+      return std::nullopt;
+    };
+    const RunEnd r = run_on(keys, visit("DATA\\"));
+    simulate_full_disk(0);
+    EXPECT_TRUE(shows(told, c.told)) << head(told);
+    EXPECT_TRUE(r.screen == menu.screen) << head(r.screen);
+    EXPECT_EQ(bytes_of(p.data() / "SLOPE1.SF"), golden("workflow/road_SLOPE1.SF"));
+  }
 }
 
 // Answers the notices of the pages' files (previews, the uplift hand-over) that cannot be
@@ -274,7 +284,7 @@ TEST_F(SafetyNet, AFolderThatCannotBeWrittenOffersAnotherFolderInsteadOfARetry) 
   ASSERT_EQ(r.status, 0) << head(r.screen);
   ASSERT_EQ(choices.size(), 3u);
   for (const std::string& c : choices) {
-    EXPECT_TRUE(shows(c, " モデルファイル SLOPE1.SF を書き込めません（エラー75）。")) << head(c);
+    EXPECT_TRUE(shows(c, " モデルファイル SLOPE1.SF を書き込めません（エラー 75）。")) << head(c);
     EXPECT_TRUE(shows(c, " フォルダー RO には書き込めません。"));
     EXPECT_TRUE(shows(c, "   (1) 別のフォルダーに保存する"));
     EXPECT_FALSE(shows(c, "もう一度保存する"));
@@ -310,6 +320,58 @@ TEST_F(SafetyNet, AFolderNameTheFilesRefuseOffersAnotherFolder) {
   EXPECT_EQ(bytes_of(p.data() / "SLOPE1.SF"), golden("workflow/road_SLOPE1.SF"));
 }
 
+// The only folder besides the read-only one has a name the files refuse: there is no other
+// folder to offer, and no chooser that lists none and cannot be left.
+TEST_F(SafetyNet, NoOtherFolderIsOfferedWhenTheOnlyOtherNameIsRefused) {
+  if (!fs::is_directory("/sys/kernel")) GTEST_SKIP() << "no /sys/kernel";
+  ProgramFolder p(false);
+  fs::remove_all(p.data());
+  fs::create_directory_symlink("/sys/kernel", p.data());
+  fs::create_directory(p.path() / " OLD");
+  ScriptedKeys keys;
+  const std::vector<std::string> script = typed_model({"1", "RET", "3", "Y", "5"});
+  keys.script.assign(script.begin(), script.end());
+  std::string none;
+  keys.answer = [&](Window& w) -> std::optional<std::string> {
+    if (shows(screen_text(w), "保存できる別のフォルダーがありません。")) none = screen_text(w);
+    return pass_page_notices(screen_text(w));
+  };
+  const RunEnd r = run_on(keys, visit("DATA\\"));
+  EXPECT_EQ(r.status, 0) << head(r.screen);
+  EXPECT_FALSE(none.empty()) << head(r.screen);
+}
+
+// A file that cannot be written in a folder that can (here a folder made in its place) is
+// blamed, not its folder: saving again is offered, for once the file is mended, beside
+// another folder. The model file saved before it is told as saved.
+TEST_F(SafetyNet, ABackupThatCannotBeWrittenIsBlamedNotItsFolder) {
+  ProgramFolder p(false);
+  fs::create_directory(p.data() / "BACKUP.FDT");
+  ScriptedKeys keys;
+  const std::vector<std::string> script = typed_model({"1", "N", "5"});
+  keys.script.assign(script.begin(), script.end());
+  std::string choice;
+  keys.answer = [&](Window& w) -> std::optional<std::string> {
+    if (choice.empty() && shows(screen_text(w), "(2) 入力画面に戻る")) {
+      choice = screen_text(w);
+      fs::remove(p.data() / "BACKUP.FDT");  // mended
+    }
+    return std::nullopt;
+  };
+  const RunEnd r = run_on(keys, visit("DATA\\"));
+  ASSERT_EQ(r.status, 0) << head(r.screen);
+  EXPECT_TRUE(shows(choice, " モデルファイル BACKUP.FDT を書き込めません（エラー 75）。")) << head(choice);
+  EXPECT_TRUE(shows(choice, " フォルダー DATA には書き込めますが、ファイル BACKUP.FDT には書き込めません。"));
+  EXPECT_FALSE(shows(choice, "フォルダー DATA には書き込めません"));
+  EXPECT_TRUE(shows(choice, " SLOPE1.SF は保存しました。BACKUP.FDT は前のままです。"));
+  EXPECT_TRUE(shows(choice, "   (1) もう一度保存する（ファイルを書き込めるようにしてから）"));
+  EXPECT_TRUE(shows(choice, "   (4) 別のフォルダーに保存する"));
+  EXPECT_TRUE(shows(choice, " < 1 / 2 / 3 / 4 > "));
+  const std::string model = golden("workflow/road_SLOPE1.SF");
+  EXPECT_EQ(bytes_of(p.data() / "SLOPE1.SF"), model);
+  EXPECT_EQ(bytes_of(p.data() / "BACKUP.FDT"), model);
+}
+
 // Only BACKUP.FDT failed: the choice says the model file is saved, and going back to the menu
 // drops nothing, so it asks no discard question.
 TEST_F(SafetyNet, AFailedBackupAloneIsToldAsSuch) {
@@ -327,7 +389,7 @@ TEST_F(SafetyNet, AFailedBackupAloneIsToldAsSuch) {
   const RunEnd r = run_on(keys, visit("DATA\\"));
   simulate_full_disk(0);
   ASSERT_EQ(r.status, 0) << head(r.screen);
-  EXPECT_TRUE(shows(choice, " モデルファイル BACKUP.FDT を書き込めません（エラー67）。")) << head(choice);
+  EXPECT_TRUE(shows(choice, " モデルファイル BACKUP.FDT を書き込めません（エラー 67）。")) << head(choice);
   EXPECT_TRUE(shows(choice, " SLOPE1.SF は保存しました。BACKUP.FDT は前のままです。"));
   EXPECT_TRUE(shows(choice, "   (1) もう一度保存する"));
   EXPECT_TRUE(shows(choice, "   (3) バックアップを保存しないでメニューに戻る"));
@@ -502,6 +564,8 @@ TEST_P(FolderWalk, TheDataFolderMayGoAwayBeforeAnyKey) {
       EXPECT_EQ(bytes_of(p.path() / "DATA2" / road.model), clean.saved) << head(r.screen);
       EXPECT_EQ(bytes_of(p.path() / "DATA2" / "BACKUP.FDT"), clean.saved);
       EXPECT_TRUE(shows(results, "【 計 算 結 果 】")) << head(r.screen);  // calculated in DATA2
+      for (const char* f : {"FSBAK.$$1", "FSBAK.$$2", "FSBAK.$$3"})  // and cleared by the menu's way back
+        EXPECT_FALSE(fs::exists(p.path() / "DATA2" / f)) << f;
     } else {
       EXPECT_EQ(bytes_of(p.aside() / road.model), clean.saved) << head(r.screen);
     }

@@ -13,6 +13,7 @@
 #include "pile/pile_form.h"
 #include "platform/process.h"
 #include "road_fixture.h"
+#include "screen/number_text.h"
 #include "trial/arc_input_form.h"
 #include "trial/dam_forms.h"
 #include "workflow/pages.h"
@@ -124,22 +125,6 @@ Typed groundwater_points(const std::string& text) {
   });
 }
 
-// The step count (field 6) of the fill page or the cut page; a count that is not whole
-// comes back as -1.
-Runner steps_field(bool fill) {
-  return [fill](const std::string& text) {
-    SlopeModel m;
-    m.fill = m.cut = {10, 5, 1.5f, 5, 1, 2};
-    PreviewFiles previews(kPreviewFileSlots);
-    KeyName key;
-    return run_form(rets(5, {"HCLR", text, "ESC"}), [&] {
-      fill ? FS_KISO_4("W\\", m, previews, key) : FS_KISO_5("W\\", m, previews, key);
-      const float steps = fill ? m.fill.steps : m.cut.steps;
-      return steps == static_cast<int>(steps) ? static_cast<int>(steps) : -1;
-    });
-  };
-}
-
 class TypedCounts : public WorkflowTest {};
 
 TEST_F(TypedCounts, AreCheckedAsTheIntegersTheProgramKeeps) {
@@ -193,13 +178,6 @@ TEST_F(TypedCounts, AreCheckedAsTheIntegersTheProgramKeeps) {
       {"arc strength", arc_field(12), "3.9", 3},
       {"arc strength", arc_field(12), "0.5", kRefused},
       {"arc strength", arc_field(12), "1E9", kRefused},
-      // Fill and cut pages: at least one step, silently.
-      {"fill steps", steps_field(true), "0.5", kRefused},
-      {"fill steps", steps_field(true), "1.6", 2},
-      {"fill steps", steps_field(true), "2.5", 2},
-      {"fill steps", steps_field(true), "1E9", kRefused},
-      {"cut steps", steps_field(false), "0.4", kRefused},
-      {"cut steps", steps_field(false), "3.5", 4},
       // Groundwater conditions: 2..99 points with the form's notice.
       {"groundwater points", groundwater_points, "1.5", 2},
       {"groundwater points", groundwater_points, "99.4", 99},
@@ -221,6 +199,44 @@ TEST_F(TypedCounts, AreCheckedAsTheIntegersTheProgramKeeps) {
   }
 }
 
+
+// The steps of the fill and cut pages are no count: the value typed is kept (the whole steps
+// up to it are built), only no steps at all sends the form back, silently, and a value
+// beyond a single is refused with the field's message.
+TEST_F(TypedCounts, FillAndCutStepsAreKeptAsTyped) {
+  const char* const beyond = " 「法面段数」の値が大きすぎます。±3.4E+38 以内で入力して下さい";
+  const struct {
+    bool fill;
+    const char* typed;
+    const char* kept;  // nullptr: sent back
+    const char* message = nullptr;
+  } rows[] = {
+      {true, "2.6", "2.6"},   {false, "2.6", "2.6"}, {false, "0.4", ".4"}, {true, "0.5", ".5"},
+      {true, "3", "3"},       {true, "1E9", "1E+09"}, {true, "0", nullptr}, {false, "-0.4", nullptr},
+      {false, "", nullptr},   {true, "1E39", nullptr, beyond},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.fill ? "fill" : "cut") + " steps typed " + r.typed);
+    SlopeModel m;
+    m.fill = m.cut = {10, 5, 1.5f, 5, 1, 2};
+    PreviewFiles previews(kPreviewFileSlots);
+    KeyName key;
+    std::string kept, screen;
+    const bool returned = run_script(rets(5, {"HCLR", r.typed, "ESC"}), [&] {
+      r.fill ? FS_KISO_4("W\\", m, previews, key) : FS_KISO_5("W\\", m, previews, key);
+      kept = trimmed_number_text(r.fill ? m.fill.steps : m.cut.steps);
+    }, screen);
+    if (!r.kept) {
+      EXPECT_FALSE(returned);
+      if (r.message) {
+        EXPECT_TRUE(shows(screen, r.message)) << cp932_to_utf8_lossy(screen);
+      }
+    } else {
+      EXPECT_TRUE(returned) << cp932_to_utf8_lossy(screen);
+      EXPECT_EQ(kept, r.kept);
+    }
+  }
+}
 
 // A new fill-dam model of one stratum typed up to its slip case page: the empty count is
 // refused, the "-" that dismisses the message is taken, and half a segment is typed.

@@ -1,6 +1,6 @@
 // Every form that keeps a typed real, as one table on the headless window: a value beyond a
 // single (it would become infinite) is refused with a message naming the field, and a number
-// kept as its typed text must also be one number, so that it reads back from the file. Then
+// kept as its typed text is kept as typed ("10m"), its value the number it starts with. Then
 // the road of an infinite centre step in the trial arc mode, which spoiled its settings file.
 #include <filesystem>
 #include <functional>
@@ -138,10 +138,11 @@ Typed groundwater_inflow(const std::string& text) {
 
 class TypedReals : public WorkflowTest {};
 
-TEST_F(TypedReals, BeyondASingleOrNoNumberAreRefusedWithTheFieldsMessage) {
+TEST_F(TypedReals, BeyondASingleAreRefusedWithTheFieldsMessage) {
   const auto hwl = basic(7, [](const SlopeModel& m) { return m.hwl; });
   const auto lwl = basic(8, [](const SlopeModel& m) { return m.lwl; });
   const auto interval = basic(5, [](const SlopeModel& m) { return m.slice_interval; });
+  const auto ratio = basic(9, [](const SlopeModel& m) { return m.residual_ratio; });
   const auto k = basic(16, [](const SlopeModel& m) { return m.seismic_coef; });
   const auto xmin = basic(12, [](const SlopeModel& m) { return trimmed_number_text(m.xmin); });
   const auto pfs = slip_case(7, [](const SlipCase& c) { return c.pfs; });
@@ -160,9 +161,14 @@ TEST_F(TypedReals, BeyondASingleOrNoNumberAreRefusedWithTheFieldsMessage) {
       // Basic data page: texts kept as typed, and the drawing window.
       {"HWL", hwl, "1e40", kRefused, " 「上位水面（HWL)」の値が大きすぎます。±3.4E+38 以内で入力して下さい"},
       {"HWL", hwl, "1E+38", "1E+38"},
-      {"LWL", lwl, "3m", kRefused, " 「下位水面（LWL）」には数値を入力して下さい"},
-      {"K", k, "1.#INF", kRefused, " 「地震係数 K」には数値を入力して下さい"},
+      {"HWL", hwl, "10m", "10m"},
+      {"LWL", lwl, "3m", "3m"},
+      {"K", k, "1.#INF", "1.#INF"},  // as typed: its value is 1
       {"K", k, "", ""},
+      {"residual ratio", ratio, "0.5m", "0.5m"},
+      {"residual ratio", ratio, "2m", kRefused, " 残留率（μ）が所定の範囲（0～1）を超えています"},
+      {"slice interval", interval, "2.5m", "2.5m"},
+      {"slice interval", interval, "0m", "2"},
       {"slice interval", interval, "-1e40", "2"},  // 0 or less becomes "2"
       {"slice interval", interval, "9e99", kRefused, " 「スライス間隔（m）」の値が大きすぎます。±3.4E+38 以内で入力して下さい"},
       {"Xmin", xmin, "-1e40", kRefused, " 「ｸﾞﾗﾌ Xmin」の値が大きすぎます。±3.4E+38 以内で入力して下さい"},
